@@ -1,0 +1,7 @@
+#include "sdk/advertising/RegisterTypes.h"
+
+namespace Velmora {
+
+void RegisterAdvertisingTypes([[maybe_unused]] engine::TypeRegistry& registry) {}
+
+}  // namespace Velmora

@@ -1,0 +1,7 @@
+#include "sdk/crosspromo/RegisterTypes.h"
+
+namespace Velmora {
+
+void RegisterCrossPromoTypes([[maybe_unused]] engine::TypeRegistry& registry) {}
+
+}  // namespace Velmora

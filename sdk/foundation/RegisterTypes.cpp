@@ -1,0 +1,7 @@
+#include "sdk/foundation/RegisterTypes.h"
+
+namespace Velmora {
+
+void RegisterFoundationTypes([[maybe_unused]] engine::TypeRegistry& registry) {}
+
+}  // namespace Velmora
