@@ -1,7 +1,19 @@
 #include "game/RegisterTypes.h"
 
+#include "game/elements/RegisterTypes.h"
+#include "game/live/RegisterTypes.h"
+#include "game/presentation/RegisterTypes.h"
+#include "game/state/RegisterTypes.h"
+#include "game/upgrades/RegisterTypes.h"
+
 namespace game {
 
-void RegisterTypes([[maybe_unused]] engine::TypeRegistry& registry) {}
+void RegisterTypes(engine::TypeRegistry& registry) {
+    RegisterStateTypes(registry);
+    RegisterElementTypes(registry);
+    RegisterUpgradeTypes(registry);
+    RegisterPresentationTypes(registry);
+    RegisterLiveTypes(registry);
+}
 
 }  // namespace game
