@@ -11,6 +11,8 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 
 # The economy is exact 32-bit float: no fused multiply-add, and never fast-math.
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -ffp-contract=off)
+# libstdc++ 12 calls a deprecated function of its own inside std::stable_sort, and clang reports it.
+add_compile_options(-Wno-deprecated-declarations)
 include_directories(${PROJECT_SOURCE_DIR})
 
 if(GLOBARIS_SANITIZE)

@@ -28,12 +28,11 @@ std::string PointerIdentity(Pointer pointer) {
 
 template <class T>
 std::optional<Lifetime> LifetimeOf(T* owner) {
-    if constexpr (requires { owner->GetLifetime(); }) {
-        return owner->GetLifetime();
-    } else if constexpr (requires { owner->weak_from_this(); }) {
-        // Inside a constructor there is no shared owner to watch yet.
+    if constexpr (requires { owner->weak_from_this(); }) {
+        // Preferred, since it also keeps the owner alive during a call. Inside a constructor it is still empty.
         if (auto weak = owner->weak_from_this(); !weak.expired()) return weak;
     }
+    if constexpr (requires { owner->GetLifetime(); }) return owner->GetLifetime();
     return std::nullopt;
 }
 
