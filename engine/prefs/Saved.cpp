@@ -1,0 +1,18 @@
+#include "engine/prefs/Saved.h"
+
+#include "engine/core/Numbers.h"
+#include "engine/core/Strings.h"
+
+namespace engine::detail {
+
+std::string JoinInts(const std::vector<int>& numbers) { return fmt::format("{}", fmt::join(numbers, ",")); }
+
+std::vector<int> SplitInts(std::string_view text) {
+    std::vector<int> numbers;
+    for (const std::string& piece : Split(text, ',')) {
+        if (const std::optional<int> number = TryParseInt(piece)) numbers.push_back(*number);
+    }
+    return numbers;
+}
+
+}  // namespace engine::detail
