@@ -17,7 +17,9 @@ Static<FixedClock> fixed;
 
 }  // namespace
 
-DateTime Clock::Now() { return UtcNow() + UtcOffset(); }
+DateTime Clock::Now() {
+    return UtcNow() + UtcOffset();
+}
 
 DateTime Clock::UtcNow() {
     if (IsFixed()) return DateTime::FromTicks(fixed->utcTicks);
@@ -40,7 +42,9 @@ void Clock::Fix(DateTime localNow, TimeSpan utcOffset) {
     fixed->inUse = true;
 }
 
-bool Clock::IsFixed() { return fixed->inUse; }
+bool Clock::IsFixed() {
+    return fixed->inUse;
+}
 
 void Clock::Advance(TimeSpan span) {
     if (IsFixed()) fixed->utcTicks += span.Ticks();

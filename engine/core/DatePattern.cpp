@@ -24,7 +24,9 @@ std::string ExpandPattern(std::string_view pattern, const PatternField& field) {
     return text;
 }
 
-std::string ZeroPadded(std::int64_t value, int width) { return fmt::format("{:0{}}", std::abs(value), width); }
+std::string ZeroPadded(std::int64_t value, int width) {
+    return fmt::format("{:0{}}", std::abs(value), width);
+}
 
 std::string SecondFraction(std::int64_t ticks, int digits) {
     return ZeroPadded(ticks % TimeSpan::kTicksPerSecond, 7).substr(0, digits);

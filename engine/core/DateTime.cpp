@@ -20,7 +20,9 @@ constexpr std::array kMonthNames = {"January", "February", "March",     "April",
                                     "July",    "August",   "September", "October", "November", "December"};
 constexpr std::array kDayNames = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
 
-chrono::sys_days DayOf(std::int64_t ticks) { return kFirstDay + chrono::days(ticks / TimeSpan::kTicksPerDay); }
+chrono::sys_days DayOf(std::int64_t ticks) {
+    return kFirstDay + chrono::days(ticks / TimeSpan::kTicksPerDay);
+}
 
 std::optional<std::int64_t> TicksOf(int year, int month, int day, TimeSpan timeOfDay) {
     if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1 || day > 31) return std::nullopt;
@@ -72,7 +74,9 @@ struct Scanner {
     }
 };
 
-std::string Name(std::string_view name, int letters) { return std::string(letters == 3 ? name.substr(0, 3) : name); }
+std::string Name(std::string_view name, int letters) {
+    return std::string(letters == 3 ? name.substr(0, 3) : name);
+}
 
 }  // namespace
 
@@ -90,7 +94,9 @@ DateTime DateTime::FromTicks(std::int64_t ticks) {
     return time;
 }
 
-DateTime DateTime::Max() { return FromTicks(kEndTicks - 1); }
+DateTime DateTime::Max() {
+    return FromTicks(kEndTicks - 1);
+}
 
 std::optional<DateTime> DateTime::TryParse(std::string_view text) {
     const std::string trimmed = Trim(text);
@@ -132,10 +138,20 @@ std::string DateTime::ToString(std::string_view pattern) const {
     });
 }
 
-int DateTime::Year() const { return static_cast<int>(chrono::year_month_day(DayOf(ticks_)).year()); }
-int DateTime::Month() const { return static_cast<unsigned>(chrono::year_month_day(DayOf(ticks_)).month()); }
-int DateTime::Day() const { return static_cast<unsigned>(chrono::year_month_day(DayOf(ticks_)).day()); }
-int DateTime::DayOfYear() const { return (*this - DateTime(Year(), 1, 1)).Days() + 1; }
-int DateTime::DayOfWeek() const { return static_cast<int>(chrono::weekday(DayOf(ticks_)).c_encoding()); }
+int DateTime::Year() const {
+    return static_cast<int>(chrono::year_month_day(DayOf(ticks_)).year());
+}
+int DateTime::Month() const {
+    return static_cast<unsigned>(chrono::year_month_day(DayOf(ticks_)).month());
+}
+int DateTime::Day() const {
+    return static_cast<unsigned>(chrono::year_month_day(DayOf(ticks_)).day());
+}
+int DateTime::DayOfYear() const {
+    return (*this - DateTime(Year(), 1, 1)).Days() + 1;
+}
+int DateTime::DayOfWeek() const {
+    return static_cast<int>(chrono::weekday(DayOf(ticks_)).c_encoding());
+}
 
 }  // namespace engine

@@ -31,9 +31,15 @@ T Require(std::optional<T> value, std::string_view text, std::string_view expect
 
 }  // namespace
 
-int RoundToInt(double value) { return ToInt(std::nearbyint(value)); }
-int FloorToInt(double value) { return ToInt(std::floor(value)); }
-int CeilToInt(double value) { return ToInt(std::ceil(value)); }
+int RoundToInt(double value) {
+    return ToInt(std::nearbyint(value));
+}
+int FloorToInt(double value) {
+    return ToInt(std::floor(value));
+}
+int CeilToInt(double value) {
+    return ToInt(std::ceil(value));
+}
 
 double RoundToDecimals(double value, int decimals) {
     if (std::abs(value) >= 1e16) return value;
@@ -41,10 +47,18 @@ double RoundToDecimals(double value, int decimals) {
     return std::nearbyint(value * scale) / scale;
 }
 
-std::optional<int> TryParseInt(std::string_view text) { return TryParse<int>(text); }
-std::optional<std::int64_t> TryParseLong(std::string_view text) { return TryParse<std::int64_t>(text); }
-std::optional<float> TryParseFloat(std::string_view text) { return TryParse<float>(text); }
-std::optional<double> TryParseDouble(std::string_view text) { return TryParse<double>(text); }
+std::optional<int> TryParseInt(std::string_view text) {
+    return TryParse<int>(text);
+}
+std::optional<std::int64_t> TryParseLong(std::string_view text) {
+    return TryParse<std::int64_t>(text);
+}
+std::optional<float> TryParseFloat(std::string_view text) {
+    return TryParse<float>(text);
+}
+std::optional<double> TryParseDouble(std::string_view text) {
+    return TryParse<double>(text);
+}
 
 std::optional<bool> TryParseBool(std::string_view text) {
     const std::string word = ToLower(Trim(text));
@@ -53,10 +67,20 @@ std::optional<bool> TryParseBool(std::string_view text) {
     return std::nullopt;
 }
 
-int ParseInt(std::string_view text) { return Require(TryParseInt(text), text, "a whole number"); }
-std::int64_t ParseLong(std::string_view text) { return Require(TryParseLong(text), text, "a whole number"); }
-float ParseFloat(std::string_view text) { return Require(TryParseFloat(text), text, "a number"); }
-double ParseDouble(std::string_view text) { return Require(TryParseDouble(text), text, "a number"); }
-bool ParseBool(std::string_view text) { return Require(TryParseBool(text), text, "true or false"); }
+int ParseInt(std::string_view text) {
+    return Require(TryParseInt(text), text, "a whole number");
+}
+std::int64_t ParseLong(std::string_view text) {
+    return Require(TryParseLong(text), text, "a whole number");
+}
+float ParseFloat(std::string_view text) {
+    return Require(TryParseFloat(text), text, "a number");
+}
+double ParseDouble(std::string_view text) {
+    return Require(TryParseDouble(text), text, "a number");
+}
+bool ParseBool(std::string_view text) {
+    return Require(TryParseBool(text), text, "true or false");
+}
 
 }  // namespace engine

@@ -39,10 +39,13 @@ int RandomStream::Range(int min, int maxExclusive) {
 
 float RandomStream::Range(float min, float maxInclusive) {
     constexpr double kLargest = (1 << 24) - 1;
-    return static_cast<float>(std::lerp(double{min}, double{maxInclusive}, static_cast<double>(Bits() >> 40) / kLargest));
+    return static_cast<float>(
+        std::lerp(double{min}, double{maxInclusive}, static_cast<double>(Bits() >> 40) / kLargest));
 }
 
-double RandomStream::NextDouble() { return static_cast<double>(Bits() >> 11) * 0x1p-53; }
+double RandomStream::NextDouble() {
+    return static_cast<double>(Bits() >> 11) * 0x1p-53;
+}
 
 void Random::Seed(std::uint64_t seed) {
     std::lock_guard lock(shared->mutex);

@@ -18,7 +18,9 @@ locale_t UnicodeLocale() {
     return locale;
 }
 
-bool IsScalarValue(char32_t point) { return point <= 0x10FFFF && (point < 0xD800 || point > 0xDFFF); }
+bool IsScalarValue(char32_t point) {
+    return point <= 0x10FFFF && (point < 0xD800 || point > 0xDFFF);
+}
 
 char32_t TakeCodePoint(std::string_view& text) {
     const auto lead = static_cast<unsigned char>(text.front());
@@ -45,10 +47,18 @@ std::string MapLetters(std::string_view text, char32_t (*map)(char32_t)) {
 
 }  // namespace
 
-bool IsBlank(std::string_view text) { return text.find_first_not_of(kBlanks) == text.npos; }
-bool Contains(std::string_view text, std::string_view part) { return text.find(part) != text.npos; }
-bool ContainsIgnoreCase(std::string_view text, std::string_view part) { return Contains(ToLower(text), ToLower(part)); }
-bool EqualsIgnoreCase(std::string_view a, std::string_view b) { return ToLower(a) == ToLower(b); }
+bool IsBlank(std::string_view text) {
+    return text.find_first_not_of(kBlanks) == text.npos;
+}
+bool Contains(std::string_view text, std::string_view part) {
+    return text.find(part) != text.npos;
+}
+bool ContainsIgnoreCase(std::string_view text, std::string_view part) {
+    return Contains(ToLower(text), ToLower(part));
+}
+bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
+    return ToLower(a) == ToLower(b);
+}
 
 std::string Trim(std::string_view text, std::string_view characters) {
     return TrimEnd(TrimStart(text, characters), characters);
@@ -67,10 +77,18 @@ std::string Replace(std::string_view text, std::string_view from, std::string_vi
     return Join(to, Split(text, from));
 }
 
-char32_t ToLower(char32_t letter) { return towlower_l(letter, UnicodeLocale()); }
-char32_t ToUpper(char32_t letter) { return towupper_l(letter, UnicodeLocale()); }
-std::string ToLower(std::string_view text) { return MapLetters(text, ToLower); }
-std::string ToUpper(std::string_view text) { return MapLetters(text, ToUpper); }
+char32_t ToLower(char32_t letter) {
+    return towlower_l(letter, UnicodeLocale());
+}
+char32_t ToUpper(char32_t letter) {
+    return towupper_l(letter, UnicodeLocale());
+}
+std::string ToLower(std::string_view text) {
+    return MapLetters(text, ToLower);
+}
+std::string ToUpper(std::string_view text) {
+    return MapLetters(text, ToUpper);
+}
 
 std::vector<std::string> Split(std::string_view text, std::string_view separator, EmptyPieces empty) {
     std::vector<std::string> pieces;

@@ -47,7 +47,7 @@ std::string Join(std::string_view separator, const Texts& texts) {
 std::u32string ToCodePoints(std::string_view text);
 std::string ToUtf8(std::u32string_view codePoints);
 std::string ToUtf8(char32_t codePoint);
-std::string ToHex(std::string_view bytes);       // lower case
-std::string UrlEncode(std::string_view text);    // everything but letters, digits and -._~ becomes %XX
+std::string ToHex(std::string_view bytes);     // lower case
+std::string UrlEncode(std::string_view text);  // everything but letters, digits and -._~ becomes %XX
 
 }  // namespace engine

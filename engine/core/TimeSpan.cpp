@@ -8,7 +8,9 @@
 namespace engine {
 namespace {
 
-[[noreturn]] void ThrowTooLong() { throw std::out_of_range("The time span is too long."); }
+[[noreturn]] void ThrowTooLong() {
+    throw std::out_of_range("The time span is too long.");
+}
 
 }  // namespace
 

@@ -91,7 +91,9 @@ void Files::Write(const Path& file, std::string_view bytes) {
     }
 }
 
-void Files::Append(const Path& file, std::string_view bytes) { Put(file, "abe", bytes); }
+void Files::Append(const Path& file, std::string_view bytes) {
+    Put(file, "abe", bytes);
+}
 
 void Files::Copy(const Path& from, const Path& to) {
     CreateParent(to);
@@ -110,8 +112,12 @@ void Files::Move(const Path& from, const Path& to) {
     }
 }
 
-void Files::Delete(const Path& fileOrFolder) { fs::remove_all(fileOrFolder); }
-void Files::CreateFolder(const Path& folder) { fs::create_directories(folder); }
+void Files::Delete(const Path& fileOrFolder) {
+    fs::remove_all(fileOrFolder);
+}
+void Files::CreateFolder(const Path& folder) {
+    fs::create_directories(folder);
+}
 
 std::vector<Path> Files::List(const Path& folder, Depth depth) {
     std::vector<Path> files;
@@ -124,9 +130,15 @@ std::vector<Path> Files::List(const Path& folder, Depth depth) {
     return files;
 }
 
-std::int64_t Files::Size(const Path& file) { return Status(file).st_size; }
-DateTime Files::WriteTime(const Path& file) { return ToDate(Status(file).st_mtim); }
-DateTime Files::AccessTime(const Path& file) { return ToDate(Status(file).st_atim); }
+std::int64_t Files::Size(const Path& file) {
+    return Status(file).st_size;
+}
+DateTime Files::WriteTime(const Path& file) {
+    return ToDate(Status(file).st_mtim);
+}
+DateTime Files::AccessTime(const Path& file) {
+    return ToDate(Status(file).st_atim);
+}
 
 void Files::SetAccessTime(const Path& file, DateTime utc) {
     const timespec accessAndWrite[] = {{utc.UnixSeconds(), 0}, {0, UTIME_OMIT}};

@@ -38,16 +38,26 @@ Static<Folders> folders;
 
 }  // namespace
 
-Path Paths::Assets() { return folders->assets; }
-Path Paths::Data() { return Created(folders->data); }
-Path Paths::Files() { return Created(folders->data / "files"); }
-Path Paths::Cache() { return Created(folders->cache); }
+Path Paths::Assets() {
+    return folders->assets;
+}
+Path Paths::Data() {
+    return Created(folders->data);
+}
+Path Paths::Files() {
+    return Created(folders->data / "files");
+}
+Path Paths::Cache() {
+    return Created(folders->cache);
+}
 
 void Paths::SetHome(const Path& home) {
     folders->data = std::filesystem::absolute(home);
     folders->cache = folders->data / "cache";
 }
 
-void Paths::SetAssets(const Path& folder) { folders->assets = std::filesystem::absolute(folder); }
+void Paths::SetAssets(const Path& folder) {
+    folders->assets = std::filesystem::absolute(folder);
+}
 
 }  // namespace engine

@@ -104,8 +104,12 @@ std::string Prefs::GetString(std::string_view key, std::string_view fallback) {
     return value ? *value : std::string(fallback);
 }
 
-const PrefValue& Prefs::Get(std::string_view key) { return store->SlotFor(key).value; }
-bool Prefs::HasKey(std::string_view key) { return !std::holds_alternative<std::monostate>(Get(key)); }
+const PrefValue& Prefs::Get(std::string_view key) {
+    return store->SlotFor(key).value;
+}
+bool Prefs::HasKey(std::string_view key) {
+    return !std::holds_alternative<std::monostate>(Get(key));
+}
 
 std::vector<std::string> Prefs::Keys() {
     std::vector<std::string> keys;
@@ -116,13 +120,17 @@ std::vector<std::string> Prefs::Keys() {
     return keys;
 }
 
-void Prefs::Set(std::string_view key, PrefValue value) { store->Write(store->SlotFor(key), std::move(value)); }
+void Prefs::Set(std::string_view key, PrefValue value) {
+    store->Write(store->SlotFor(key), std::move(value));
+}
 
 void Prefs::DeleteAll() {
     for (auto& [key, slot] : store->slots) store->Write(slot, {});
 }
 
-void Prefs::Save() { store->nextSave = {}; }
+void Prefs::Save() {
+    store->nextSave = {};
+}
 
 void Prefs::Open() {
     if (store->file) return;
@@ -154,8 +162,12 @@ void Prefs::Flush() {
     store->CollectNotices();
 }
 
-const PrefValue& detail::PrefKey::Get() const { return Slot().value; }
-void detail::PrefKey::Set(PrefValue value) const { store->Write(Slot(), std::move(value)); }
+const PrefValue& detail::PrefKey::Get() const {
+    return Slot().value;
+}
+void detail::PrefKey::Set(PrefValue value) const {
+    store->Write(Slot(), std::move(value));
+}
 
 PrefSlot& detail::PrefKey::Slot() const {
     Store& current = *store;

@@ -5,7 +5,9 @@
 
 namespace engine::detail {
 
-std::string JoinInts(const std::vector<int>& numbers) { return fmt::format("{}", fmt::join(numbers, ",")); }
+std::string JoinInts(const std::vector<int>& numbers) {
+    return fmt::format("{}", fmt::join(numbers, ","));
+}
 
 std::vector<int> SplitInts(std::string_view text) {
     std::vector<int> numbers;

@@ -1,7 +1,9 @@
 #include "engine/scene/Engine.h"
 
+#include "engine/core/Clock.h"
 #include "engine/core/Static.h"
 #include "engine/core/Time.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Scheduler.h"
 
@@ -40,6 +42,7 @@ void Engine::Step(double realSeconds) {
 
     // What happened since the last frame: time, input, finished work, physics.
     Time::Advance(realSeconds);
+    Clock::Advance(TimeSpan::FromSeconds(realSeconds));
 
     // The game's own turn.
     scheduler.RunStarts();
@@ -55,6 +58,7 @@ void Engine::Step(double realSeconds) {
     Scene::DestroyDoomed();
     Guard("a scene load", Scene::LoadRequested);
     scheduler.RunStarts();
+    Prefs::EndFrame();
 }
 
 template <class Hook>
@@ -69,6 +73,7 @@ void Engine::Broadcast(std::string_view hookName, Hook hook) {
 void Engine::SetPaused(bool paused) {
     if (std::exchange(state->paused, paused) == paused) return;
     Broadcast("OnPause", [&](Component& component) { component.OnPause(paused); });
+    if (paused) Prefs::Flush();
 }
 
 void Engine::SetFocused(bool focused) {
@@ -91,6 +96,7 @@ bool Engine::IsQuitRequested() {
 void Engine::Quit() {
     Broadcast("OnQuit", [](Component& component) { component.OnQuit(); });
     Scene::Clear(false);
+    Prefs::Flush();
 }
 
 }  // namespace engine
