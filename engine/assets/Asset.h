@@ -10,7 +10,8 @@ namespace engine {
 template <class T>
 class TypeBuilder;
 
-// The base of designer-made data. An asset is shared and mutable, and is read afresh after a scene load (see Resources).
+// The base of designer-made data. An asset is shared and mutable, and is read afresh after a scene load (see
+// Resources).
 class Asset : public Object {
 public:
     const std::string& Name() const { return name_; }

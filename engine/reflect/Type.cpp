@@ -35,7 +35,8 @@ std::string DefaultName(const Type& type) {
     switch (type.Kind()) {
         case TypeKind::String: return "string";
         case TypeKind::List:
-            return fmt::format(fmt::runtime(type.Ops().isFixedLength ? "{}[]" : "List<{}>"), type.Element()->FullName());
+            return fmt::format(fmt::runtime(type.Ops().isFixedLength ? "{}[]" : "List<{}>"),
+                               type.Element()->FullName());
         case TypeKind::Map: return fmt::format("Map<{},{}>", type.Key()->FullName(), type.Element()->FullName());
         case TypeKind::Optional: return type.Element()->FullName() + "?";
         case TypeKind::Pointer: return type.Element()->FullName() + "*";
@@ -178,7 +179,9 @@ Value Type::Create() const {
 
 Value Type::Create(std::span<const Value> arguments) const {
     if (arguments.empty()) return Create();
-    const auto fits = [](const Value& argument, const Type* parameter) { return argument && argument.GetType().IsA(*parameter); };
+    const auto fits = [](const Value& argument, const Type* parameter) {
+        return argument && argument.GetType().IsA(*parameter);
+    };
     for (const Constructor& constructor : Details().constructors) {
         if (std::ranges::equal(arguments, constructor.parameters, fits)) {
             return Adopt(constructor.create(ArgumentAddresses(constructor.parameters, arguments).data()));

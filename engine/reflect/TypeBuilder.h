@@ -126,8 +126,9 @@ public:
         const Getter get = [](const detail::Callable& function, void* self, void* result) {
             *static_cast<V*>(result) = std::invoke(detail::Restore<Get>(function), *static_cast<T*>(self));
         };
-        return Annotate(AddProperty(name, TypeOf<V>(), detail::Erase(getter), get, detail::Erase(setter), &CallSetter<Set, V>),
-                        std::move(attributes)...);
+        return Annotate(
+            AddProperty(name, TypeOf<V>(), detail::Erase(getter), get, detail::Erase(setter), &CallSetter<Set, V>),
+            std::move(attributes)...);
     }
     // A property that can only be written, such as a named style. A setter that throws rejects the file's value.
     template <class Set>
@@ -139,7 +140,8 @@ public:
     // Several may share a name if they differ in the number of parameters.
     template <class F, class... A>
     TypeBuilder& Method(std::string_view name, F function, A... attributes) {
-        return Annotate(AddMethodOf(name, function, decltype(detail::SignatureOf(function))()), std::move(attributes)...);
+        return Annotate(AddMethodOf(name, function, decltype(detail::SignatureOf(function))()),
+                        std::move(attributes)...);
     }
     // Of an enumeration.
     template <std::same_as<T> E>
@@ -207,7 +209,8 @@ private:
             T& self = *static_cast<T*>(data);
             const F function = detail::Restore<F>(callable);
             if constexpr (std::is_same_v<R, Routine>) {
-                detail::StartNamedRoutine(self, method.name, std::invoke(function, self, *static_cast<detail::Stored<P>*>(arguments[I])...));
+                detail::StartNamedRoutine(
+                    self, method.name, std::invoke(function, self, *static_cast<detail::Stored<P>*>(arguments[I])...));
             } else {
                 static_cast<void>(std::invoke(function, self, *static_cast<detail::Stored<P>*>(arguments[I])...));
             }

@@ -41,7 +41,8 @@ Attributes& TypeDescriber::AddField(std::string_view name, const Type& type, std
     return field.attributes;
 }
 
-Attributes& TypeDescriber::AddProperty(std::string_view name, const Type& type, Callable getter, Getter get, Callable setter, Setter set) {
+Attributes& TypeDescriber::AddProperty(std::string_view name, const Type& type, Callable getter, Getter get,
+                                       Callable setter, Setter set) {
     AddField(name, type, -1);
     Field& field = type_.details_.fields.back();
     field.getter_ = getter;
@@ -51,7 +52,8 @@ Attributes& TypeDescriber::AddProperty(std::string_view name, const Type& type, 
     return field.attributes;
 }
 
-Attributes& TypeDescriber::AddMethod(std::string_view name, Types parameters, bool returnsNothing, bool isRoutine, Callable function, Invoker invoke) {
+Attributes& TypeDescriber::AddMethod(std::string_view name, Types parameters, bool returnsNothing, bool isRoutine,
+                                     Callable function, Invoker invoke) {
     Method& method = type_.details_.methods.emplace_back();
     method.name = name;
     method.owner = &type_;

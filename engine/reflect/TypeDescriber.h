@@ -26,8 +26,10 @@ protected:
     void AddRequired(const Type& component);
     void AddConstructor(Types parameters, void* (*create)(void* const*));
     Attributes& AddField(std::string_view name, const Type& type, std::ptrdiff_t offset);
-    Attributes& AddProperty(std::string_view name, const Type& type, Callable getter, Getter get, Callable setter, Setter set);
-    Attributes& AddMethod(std::string_view name, Types parameters, bool returnsNothing, bool isRoutine, Callable function, Invoker invoke);
+    Attributes& AddProperty(std::string_view name, const Type& type, Callable getter, Getter get, Callable setter,
+                            Setter set);
+    Attributes& AddMethod(std::string_view name, Types parameters, bool returnsNothing, bool isRoutine,
+                          Callable function, Invoker invoke);
     void AddEnumMember(std::string_view name, long long number);
     // Unless members were listed: takes them from the compiler's spelling of consecutive values.
     void ReadEnumMembers(std::string_view signature, long long first);

@@ -73,7 +73,9 @@ constexpr void AddMapOps(TypeOps& ops) {
     ops.element = &TypeOf<typename T::mapped_type>;
     ops.count = [](void* map) -> std::size_t { return static_cast<T*>(map)->size(); };
     ops.clear = [](void* map) { static_cast<T*>(map)->clear(); };
-    ops.slot = [](void* map, const void* key) -> void* { return &(*static_cast<T*>(map))[*static_cast<const Key*>(key)]; };
+    ops.slot = [](void* map, const void* key) -> void* {
+        return &(*static_cast<T*>(map))[*static_cast<const Key*>(key)];
+    };
     ops.visit = [](void* map, void* context, void (*visitor)(void*, void*, void*)) {
         for (auto& entry : *static_cast<T*>(map)) visitor(context, const_cast<Key*>(&entry.first), &entry.second);
     };
@@ -96,7 +98,9 @@ constexpr void AddClassOps(TypeOps& ops) {
         AddCopy<T>(ops);
     }
     if constexpr (requires(T* instance) { instance->weak_from_this(); } && !std::is_abstract_v<T>) {
-        ops.adopt = [](void* instance) -> std::shared_ptr<void> { return std::shared_ptr<T>(static_cast<T*>(instance)); };
+        ops.adopt = [](void* instance) -> std::shared_ptr<void> {
+            return std::shared_ptr<T>(static_cast<T*>(instance));
+        };
     }
 }
 
@@ -159,7 +163,9 @@ constexpr void AddKindOps(TypeOps& ops, Ref<T>*) {
     ops.referentId = &typeid(T);
     ops.refersToAssets = std::is_base_of_v<Asset, T>;
     AddCopy<Ref<T>>(ops);
-    ops.referent = [](void* ref) { return const_cast<Object*>(dynamic_cast<const Object*>(static_cast<Ref<T>*>(ref)->Get())); };
+    ops.referent = [](void* ref) {
+        return const_cast<Object*>(dynamic_cast<const Object*>(static_cast<Ref<T>*>(ref)->Get()));
+    };
     ops.refer = [](void* ref, Object* object) {
         T* target = dynamic_cast<T*>(object);
         if (object && !target) return false;
@@ -171,7 +177,8 @@ constexpr void AddKindOps(TypeOps& ops, Ref<T>*) {
 template <class... Args>
 constexpr void AddKindOps(TypeOps& ops, Delegate<Args...>*) {
     ops.kind = TypeKind::Event;
-    if constexpr (sizeof...(Args) > 0) ops.element = &TypeOf<std::decay_t<std::tuple_element_t<0, std::tuple<Args...>>>>;
+    if constexpr (sizeof...(Args) > 0)
+        ops.element = &TypeOf<std::decay_t<std::tuple_element_t<0, std::tuple<Args...>>>>;
     ops.listen = [](void* event, EventListener listener) {
         static_cast<Delegate<Args...>*>(event)->Add([listener = std::move(listener)](Args... arguments) {
             const Value values[] = {Value::Of(arguments)..., Value()};

@@ -51,7 +51,8 @@ const Type* TypeRegistry::FindDerived(const Type& base, std::string_view name) c
         const Type& type = *entry->second;
         if (!type.IsA(base) || (type.Name() != name && type.FullName() != name)) continue;
         if (found) {
-            throw std::invalid_argument(fmt::format("'{}' may mean {} or {}", name, found->FullName(), type.FullName()));
+            throw std::invalid_argument(
+                fmt::format("'{}' may mean {} or {}", name, found->FullName(), type.FullName()));
         }
         found = &type;
     }

@@ -5,6 +5,7 @@
 #include "engine/core/Console.h"
 #include "engine/core/Time.h"
 #include "engine/core/TypeName.h"
+#include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Scheduler.h"
@@ -30,6 +31,12 @@ void Track(std::vector<std::weak_ptr<Entry>>& entries, const std::shared_ptr<Ent
 }
 
 }  // namespace
+
+void Component::Describe(TypeBuilder<Component>& type) {
+    type.Abstract()
+        .Property("enabled", &Component::Enabled, &Component::SetEnabled, Private{})
+        .Method("SetEnabled", &Component::SetEnabled);
+}
 
 Component::Component() = default;
 

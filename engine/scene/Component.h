@@ -14,15 +14,21 @@
 namespace engine {
 
 class Node;
+template <class T>
+class TypeBuilder;
 
 namespace detail {
+struct ComponentPlan;
 struct DelayedCall;
+class NodeBuilder;
 class Scheduler;
 }  // namespace detail
 
 // One behaviour of a node. Override the hooks at the bottom; the engine catches and logs what any of them throws.
 class Component : public Object {
 public:
+    static void Describe(TypeBuilder<Component>& type);
+
     Component();
     ~Component() override;
     Component(const Component&) = delete;
@@ -101,6 +107,7 @@ private:
 
     friend class Node;
     friend class Engine;
+    friend class detail::NodeBuilder;
     friend class detail::Scheduler;
 
     template <class Hook>
@@ -117,6 +124,7 @@ private:
     RoutineHandle Launch(std::shared_ptr<detail::RoutineRun> run, std::string name);
 
     Ref<Node> node_;
+    std::shared_ptr<const detail::ComponentPlan> plan_;  // what its file said, which a clone needs again
     std::vector<std::weak_ptr<detail::RoutineRun>> routines_;
     std::vector<std::weak_ptr<detail::DelayedCall>> calls_;
     bool enabled_ = true;
