@@ -3,6 +3,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Static.h"
 #include "engine/core/Time.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Scheduler.h"
@@ -43,6 +44,7 @@ void Engine::Step(double realSeconds) {
     // What happened since the last frame: time, input, finished work, physics.
     Time::Advance(realSeconds);
     Clock::Advance(TimeSpan::FromSeconds(realSeconds));
+    Physics2D::Advance(Time::Delta());
 
     // The game's own turn.
     scheduler.RunStarts();
