@@ -31,6 +31,8 @@ constexpr bool IsMars(World world) {
     return world == World::Mars || world == World::Mars2;
 }
 
+inline constexpr char kActiveWorldKey[] = "LastPlanetActive";
+
 // The world on screen: DataManager::LastPlanetActive.
 World ActiveWorld();
 

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <algorithm>
+
+#include "game/state/Singleton.h"
+
+namespace game {
+
+// What happens when a protection meter fills: elements lose units, and a screen tells which layer failed.
+class DisasterManager : public Singleton<DisasterManager> {
+public:
+    static void Describe(engine::TypeBuilder<DisasterManager>& type);
+
+    // The index is the failing layer's position in its world's list.
+    void StrikeDisaster(int index);
+    void OpenDisaster();  // a second from now
+    void CloseDisaster();
+
+    // Takes a tenth of `base` from each element that can be bought right now, but never more than it owns.
+    template <class Elements, class Base>
+    static void TakeTenth(const Elements& elements, Base base) {
+        for (const auto& element : elements) {
+            if (!element->CheckElement()) continue;
+            element->NewSaveElements(-std::min(TenthOf(base(*element)), element->GetSavedElements()));
+        }
+    }
+    template <class Elements>
+    static void TakeTenth(const Elements& elements) {
+        TakeTenth(elements, [](auto& element) { return element.GetSavedElements(); });
+    }
+
+    engine::Ref<engine::Node> g_DisasterScreen;
+    engine::Ref<engine::Label> t_Title;
+    NodeList g_DisasterObjects;  // one picture for each index
+
+private:
+    static int TenthOf(int units) { return static_cast<int>(static_cast<float>(units) * 0.1f); }
+    void OpenInSomeTime();
+};
+
+}  // namespace game

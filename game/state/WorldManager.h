@@ -1,0 +1,130 @@
+#pragma once
+
+#include <functional>
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Guard.h"
+#include "engine/scene/Component.h"
+#include "game/presentation/Screens.h"
+#include "game/state/Forward.h"
+#include "game/state/WorldEconomy.h"
+#include "game/state/offline/OfflineRules.h"
+
+namespace game {
+
+// What is left of the wait for a locked world, and what skipping it costs.
+struct UnlockCountdown {
+    explicit UnlockCountdown(engine::TimeSpan left);
+
+    std::string clock;  // "02:10:00"
+    int gems;
+};
+
+// The base of the four world managers. The world switch, the one-second loop, offline earnings and disasters drive
+// every world through it, so a world's own manager holds only its lists and its differences.
+class WorldManager : public engine::Component {
+public:
+    static void Describe(engine::TypeBuilder<WorldManager>& type);
+    explicit WorldManager(World world);
+
+    // Empty for a world whose manager is not in the scene.
+    static engine::Ref<WorldManager> Of(World world);
+    static engine::Ref<WorldManager> Active() { return Of(ActiveWorld()); }
+    // Those that are, in the order of the enum.
+    static std::vector<engine::Ref<WorldManager>> All();
+
+    World GetWorld() const { return world_; }
+    WorldEconomy& GetEconomy() const { return Economy(world_); }
+    bool IsActiveWorld() const { return ActiveWorld() == world_; }
+
+    // Adds energy to this world and counts it towards its missions.
+    void Earn(float energy);
+
+    // Loading: builds the planet and starts the staged load, the first time only.
+    void Initialize();
+    bool IsInitializing = false;
+    bool IsGameManagerLoadComplete = false;
+
+    // Playing
+    virtual void Operations() = 0;  // one second of the active, unlocked world
+    // Re-evaluates every card, which also advances the disaster meters. Nothing happens before the load completes.
+    virtual void CheckElements(bool IsForced = false) = 0;
+    // The cheaper refresh, once a second, of the open tab.
+    virtual void CheckEnergies() = 0;
+    // Shows the missions icon if this world has missions left.
+    virtual void CheckAllMissions() {}
+    Screens Screentype = Screens::Game;  // the open tab
+    int UpgradeIndexForFreeUpgrade = 0;  // the row that waits for a video
+
+    // The world switch. OnEnter runs while LastPlanetActive may still name the previous world.
+    virtual void ActivateUI(bool IsActivate) = 0;
+    virtual void OnEnter() = 0;
+    engine::Ref<engine::Node> Atmosphere;  // optional; shown in this world only, and grown as the camera arrives
+
+    // Unlocking, for the worlds that start locked. Earth's tick runs the countdowns, and passes none outside them.
+    virtual void OpenUnlockPopup() {}
+    virtual void CloseUnlockPopup() {}
+    virtual void ShowUnlockCountdown(const std::optional<UnlockCountdown>&) {}
+
+    // Time away. OfflineEarnings holds the screen that all worlds share.
+    void CalculateOfflineEarnings();
+    virtual OfflineTerms GetOfflineTerms() const;
+    int GetOfflineMaxMinutes() const;
+    virtual void OnOfflineScreenClosed() {}
+    bool IsOfflineTaken = false;  // no second screen opens until this is cleared
+    OfflinePayout lastOffline;    // what the latest screen paid
+
+    // Disasters, for the worlds that have them
+    virtual void SufferDisaster() {}
+    virtual void AdvanceDisasterMeters(float /*amount*/) {}
+
+    // Sends how often each element and upgrade was bought.
+    virtual void ReportPurchases() const {}
+
+protected:
+    using LoadStage = std::function<void()>;
+
+    // The steps of loading. After BuildPlanet and a second's wait the stages run, `pause` seconds apart.
+    struct LoadPlan {
+        float pause;
+        std::vector<LoadStage> stages;
+    };
+    virtual void BuildPlanet() = 0;
+    virtual LoadPlan PlanLoading() = 0;
+    virtual void OnLoaded() {}
+
+    // Numbers the items of a list and loads each; one that fails is logged and the rest still load.
+    template <class Items, class Load>
+    static void LoadEach(const Items& items, Load load) {
+        for (int i = 0; i < items.Count(); ++i) {
+            engine::Guard("Loading an element", [&] {
+                items[i]->index = i;
+                load(*items[i]);
+            });
+        }
+    }
+    // Shows the nodes of these names at or under the root, then hides the tagged ones and lists them by tag.
+    using SlotsByTag = std::initializer_list<std::pair<std::string_view, NodeList*>>;
+    static void GatherSlots(const engine::Ref<engine::Node>& root, std::initializer_list<std::string_view> shownNames,
+                            SlotsByTag slots);
+
+    // The steps that every tick has
+    void Produce();
+    // "2X : 37/s" during a boost, else the rate with the latest sun tap, after the multiplier if there is one.
+    std::string ProductionText(bool wholeNumbers) const;
+    // Opens the starter pack, once, after enough play. Tells whether it did.
+    static bool OfferStarterPack(engine::Saved<bool>& shown, float secondsPlayed, float secondsNeeded);
+    virtual void CountTowardsMissions(float /*earned*/) {}
+
+private:
+    engine::Routine LoadAndSetElements();
+
+    World world_;
+};
+
+}  // namespace game
