@@ -6,7 +6,7 @@ find_package(glm REQUIRED)
 find_package(box2d REQUIRED)
 find_package(nlohmann_json REQUIRED)
 pkg_check_modules(SYSTEM REQUIRED IMPORTED_TARGET
-    sdl2 SDL2_image SDL2_mixer glesv2 freetype2 fontconfig
+    sdl2 SDL2_image SDL2_mixer glesv2 freetype2 fontconfig harfbuzz
     sqlite3 libcurl zlib pugixml libcrypto libavformat libavcodec libavutil libswscale)
 
 # What only the engine's source files may see.
