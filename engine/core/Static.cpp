@@ -1,21 +1,25 @@
 #include "engine/core/Static.h"
 
+#include <array>
 #include <vector>
 
 namespace engine {
 namespace {
 
-std::vector<std::function<void()>>& Resets() {
-    static std::vector<std::function<void()>> resets;
+auto& ResetsByStage() {
+    static std::array<std::vector<std::function<void()>>, 3> resets;
     return resets;
 }
 
 std::function<void()> TakeLatestReset() {
     std::lock_guard lock(detail::StaticsMutex());
-    if (Resets().empty()) return {};
-    auto reset = std::move(Resets().back());
-    Resets().pop_back();
-    return reset;
+    for (auto& resets : ResetsByStage()) {
+        if (resets.empty()) continue;
+        auto reset = std::move(resets.back());
+        resets.pop_back();
+        return reset;
+    }
+    return {};
 }
 
 }  // namespace
@@ -25,8 +29,9 @@ std::recursive_mutex& detail::StaticsMutex() {
     return mutex;
 }
 
-void detail::OnResetStatics(std::function<void()> reset) {
-    Resets().push_back(std::move(reset));
+void detail::OnResetStatics(std::function<void()> reset, ResetStage stage) {
+    std::lock_guard lock(StaticsMutex());
+    ResetsByStage()[static_cast<std::size_t>(stage)].push_back(std::move(reset));
 }
 
 void ResetStatics() {

@@ -14,7 +14,9 @@ void ResetStatics();
 
 namespace detail {
 std::recursive_mutex& StaticsMutex();
-void OnResetStatics(std::function<void()> reset);
+// Threads are joined and suspended coroutines freed first, while the values that they use still exist.
+enum class ResetStage { Threads, Coroutines, Values };
+void OnResetStatics(std::function<void()> reset, ResetStage stage = ResetStage::Values);
 }  // namespace detail
 
 // The one way to hold process-wide mutable state. The value is made on first use, from any thread, so nothing runs

@@ -1,5 +1,6 @@
 #include "engine/scene/Engine.h"
 
+#include "engine/async/MainThread.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Static.h"
 #include "engine/core/Time.h"
@@ -7,6 +8,7 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Scheduler.h"
+#include "engine/tween/Tween.h"
 
 namespace engine {
 namespace {
@@ -45,6 +47,7 @@ void Engine::Step(double realSeconds) {
     Time::Advance(realSeconds);
     Clock::Advance(TimeSpan::FromSeconds(realSeconds));
     Physics2D::Advance(Time::Delta());
+    MainThread::Pump();
 
     // The game's own turn.
     scheduler.RunStarts();
@@ -53,6 +56,7 @@ void Engine::Step(double realSeconds) {
     scheduler.RunRoutines();
 
     // Animation, and whatever follows it.
+    Tween::UpdateAll();
     scheduler.RunStarts();
     scheduler.RunLateUpdates();
 
