@@ -4,11 +4,14 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Static.h"
 #include "engine/core/Time.h"
+#include "engine/input/InputFeed.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Scheduler.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Layout.h"
 
 namespace engine {
 namespace {
@@ -48,8 +51,11 @@ void Engine::Step(double realSeconds) {
     Clock::Advance(TimeSpan::FromSeconds(realSeconds));
     Physics2D::Advance(Time::Delta());
     MainThread::Pump();
+    InputFeed::BeginFrame();
 
     // The game's own turn.
+    scheduler.RunStarts();
+    EventSystem::Dispatch();
     scheduler.RunStarts();
     scheduler.RunUpdates();
     scheduler.RunDelayedCalls();
@@ -64,6 +70,7 @@ void Engine::Step(double realSeconds) {
     Scene::DestroyDoomed();
     Guard("a scene load", Scene::LoadRequested);
     scheduler.RunStarts();
+    Layout::Flush();
     Prefs::EndFrame();
 }
 
