@@ -4,6 +4,10 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "engine/render/Collider.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/RegisterTypes.h"
 #include "engine/video/VideoPlayer.h"
 
@@ -11,6 +15,8 @@ namespace engine {
 
 void RegisterTypes(TypeRegistry& registry) {
     RegisterInterfaceTypes(registry);
+    registry.Add<Mesh, Material, Camera, MeshRenderer, Occluder, SpriteRenderer, ParticleSystem>();
+    registry.Add<BoxCollider, SphereCollider>();
     registry.Add<AudioSource, VideoPlayer, Rigidbody2D, CircleCollider2D, BoxCollider2D>();
     registry.Reader<AudioClip>(&AudioClip::Load);
 }

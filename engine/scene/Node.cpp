@@ -33,6 +33,8 @@ std::string Node::Path() const {
 void Node::SetLayer(int layer) {
     if (layer < 0 || layer > 31) throw std::out_of_range(fmt::format("Layer {} of {} is not 0 to 31", layer, Path()));
     layer_ = layer;
+    // Renderers file themselves by layer as well as by place.
+    Invalidate();
 }
 
 void Node::SetActive(bool active) {

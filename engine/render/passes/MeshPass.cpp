@@ -1,0 +1,202 @@
+#include "engine/render/passes/MeshPass.h"
+
+#include <GLES3/gl3.h>
+
+#include <tuple>
+
+#include "engine/render/Texture.h"
+#include "engine/scene/Node.h"
+
+namespace engine {
+namespace {
+
+constexpr GLuint kFirstInstanceAttribute = 4;
+
+// Light is worked out at the vertices: it is exact on flat faces, and pixels are what a software renderer pays for.
+constexpr const char* kVertexShader = R"(
+layout(location = 0) in vec3 position;
+layout(location = 1) in vec3 normal;
+layout(location = 2) in vec2 uv;
+layout(location = 3) in vec4 paint;
+layout(location = 4) in vec4 row0;
+layout(location = 5) in vec4 row1;
+layout(location = 6) in vec4 row2;
+layout(location = 7) in vec4 tint;
+uniform mat4 viewProjection;
+uniform vec4 eye;  // a point, or with w = 0 the direction towards an orthographic camera
+uniform vec3 cameraUp, towardsSun;
+uniform vec4 color, rim, sunlight, ambient;
+uniform float glow, gloss, falloff;
+out vec4 shade;
+out vec2 place;
+
+void main() {
+    vec4 local = vec4(position, 1.0);
+    vec3 world = vec3(dot(row0, local), dot(row1, local), dot(row2, local));
+    vec3 x = vec3(row0.x, row1.x, row2.x), y = vec3(row0.y, row1.y, row2.y), z = vec3(row0.z, row1.z, row2.z);
+    shade = color * tint * vec4(paint.rgb, 1.0);
+    place = uv;
+#ifdef HALO
+    vec3 centre = vec3(row0.w, row1.w, row2.w);
+    vec3 back = normalize(eye.xyz - centre * eye.w);
+    vec3 right = normalize(cross(back, cameraUp));
+    world = centre + right * position.x * length(x) + cross(right, back) * position.y * length(y);
+#else
+    vec3 facing = normalize(cross(y, z) * normal.x + cross(z, x) * normal.y + cross(x, y) * normal.z);
+    vec3 towardsEye = normalize(eye.xyz - world * eye.w);
+    float outline = pow(max(1.0 - abs(dot(facing, towardsEye)), 1e-4), falloff);
+#endif
+#ifdef LIT
+    // The light wraps a little round the shadow's edge, which keeps the night side readable.
+    float day = clamp((dot(facing, towardsSun) + 0.25) / 1.25, 0.0, 1.0);
+    shade.rgb *= mix(ambient.rgb + sunlight.rgb * day, vec3(1.0), max(glow, paint.a));
+    shade.rgb += sunlight.rgb * gloss * pow(max(dot(facing, normalize(towardsSun + towardsEye)), 1e-4), 28.0);
+    shade.rgb = mix(shade.rgb, rim.rgb, rim.a * outline);
+#endif
+#ifdef SHELL
+    shade.a *= outline;
+#endif
+    gl_Position = viewProjection * vec4(world, 1.0);
+})";
+
+constexpr const char* kFragmentShader = R"(
+in vec4 shade;
+in vec2 place;
+uniform sampler2D picture, mask;
+uniform vec2 pictureOffset;
+uniform float seams, falloff, revealed;
+out vec4 result;
+
+void main() {
+    result = shade;
+#ifdef PICTURE
+    result *= texture(picture, place + pictureOffset);
+#endif
+#ifdef SEAMS
+    // A border a pixel wide, blended by distance: it also hides the steps where two faces meet.
+    vec2 pixels = (0.5 - abs(place - 0.5)) / fwidth(place);
+    result.rgb *= 1.0 - seams * clamp(1.2 - min(pixels.x, pixels.y), 0.0, 1.0);
+#endif
+#ifdef HALO
+    result.a *= pow(max(1.0 - place.y, 1e-4), falloff) * min(place.y * 16.0, 1.0);
+#endif
+#ifdef MASK
+    vec4 turn = texture(mask, place);
+    if (turn.r > revealed || turn.a < 0.5) discard;
+#elif defined(REVEAL)
+    if (place.x > revealed) discard;
+#endif
+})";
+
+Vec4 ToVector(Color color) {
+    return {color.r, color.g, color.b, color.a};
+}
+
+std::string SwitchesOf(const Material& material) {
+    std::string switches;
+    if (material.shading == Shading::Lit) switches += "#define LIT\n";
+    if (material.shading == Shading::Shell) switches += "#define SHELL\n";
+    if (material.shading == Shading::Halo) switches += "#define HALO\n";
+    if (material.texture) switches += "#define PICTURE\n";
+    if (material.seams > 0) switches += "#define SEAMS\n";
+    if (material.revealMask) switches += "#define MASK\n";
+    if (material.Revealed() < 1) switches += "#define REVEAL\n";
+    return switches;
+}
+
+void Switch(GLenum feature, bool on) {
+    on ? glEnable(feature) : glDisable(feature);
+}
+
+}  // namespace
+
+void MeshPass::Draw(const Camera& camera, const Sight& sight) {
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glFrontFace(GL_CW);
+    for (MeshBatch* batch : InDrawingOrder(camera)) {
+        visible_.clear();
+        for (std::size_t i = 0; i < batch->bounds.size(); ++i) {
+            if (sight.Sees(batch->bounds[i])) visible_.push_back(batch->instances[i]);
+        }
+        if (visible_.empty()) continue;
+        UseMaterial(MaterialOf(*batch), camera);
+        DrawVisible(*batch);
+    }
+    glBindVertexArray(0);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+}
+
+const Material& MeshPass::MaterialOf(const MeshBatch& batch) const {
+    return batch.material ? *batch.material : plain_;
+}
+
+std::vector<MeshBatch*> MeshPass::InDrawingOrder(const Camera& camera) const {
+    std::vector<MeshBatch*> batches;
+    for (const auto& batch : MeshBatches::Current()) {
+        if (HasLayer(camera.layers, batch->layer) && MaterialOf(*batch).Revealed() > 0) batches.push_back(batch.get());
+    }
+    const Vec3 eye = camera.GetNode()->Position();
+    std::ranges::stable_sort(batches, {}, [&](const MeshBatch* batch) {
+        const Material& material = MaterialOf(*batch);
+        const bool isSeeThrough = material.blend != Blend::Opaque;
+        return std::tuple(isSeeThrough, material.order,
+                          isSeeThrough ? -glm::distance(eye, batch->bounds[0].centre) : 0.f);
+    });
+    return batches;
+}
+
+void MeshPass::UseMaterial(const Material& material, const Camera& camera) {
+    const std::string switches = SwitchesOf(material);
+    if (!programs_.contains(switches))
+        programs_.try_emplace(switches, switches + kVertexShader, switches + kFragmentShader);
+    gl::Program& program = programs_.at(switches);
+    program.Use();
+
+    const Node& eye = *camera.GetNode();
+    program.Set("viewProjection", camera.Projection() * camera.View());
+    program.Set("eye", camera.orthographic ? Vec4(-eye.Forward(), 0) : Vec4(eye.Position(), 1));
+    program.Set("cameraUp", eye.Up());
+    program.Set("towardsSun", eye.Rotation() * glm::normalize(camera.towardsSun));
+    program.Set("sunlight", ToVector(camera.sunlight));
+    program.Set("ambient", ToVector(camera.ambient));
+
+    program.Set("color", ToVector(material.color));
+    program.Set("rim", ToVector(material.rim));
+    program.Set("glow", material.glow);
+    program.Set("gloss", material.gloss);
+    program.Set("falloff", material.falloff);
+    program.Set("seams", material.seams);
+    program.Set("revealed", material.Revealed());
+    program.Set("pictureOffset", material.textureOffset);
+    program.Set("mask", 1);
+    if (material.revealMask) material.revealMask->Bind(1);
+    if (material.texture) material.texture->Bind(0);
+    glActiveTexture(GL_TEXTURE0);
+
+    Switch(GL_CULL_FACE, !material.twoSided);
+    Switch(GL_BLEND, material.blend != Blend::Opaque);
+    glBlendFuncSeparate(GL_SRC_ALPHA, material.blend == Blend::Additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA, GL_ZERO,
+                        GL_ONE);
+    glDepthMask(material.blend == Blend::Opaque);
+}
+
+void MeshPass::DrawVisible(MeshBatch& batch) {
+    batch.mesh->Bind();
+    batch.instanceBuffer.Create();
+    glBindBuffer(GL_ARRAY_BUFFER, batch.instanceBuffer.Id());
+    glBufferData(GL_ARRAY_BUFFER, std::span(visible_).size_bytes(), visible_.data(), GL_STREAM_DRAW);
+    for (GLuint i = 0; i < sizeof(MeshInstance) / sizeof(Vec4); ++i) {
+        glEnableVertexAttribArray(kFirstInstanceAttribute + i);
+        glVertexAttribPointer(kFirstInstanceAttribute + i, 4, GL_FLOAT, GL_FALSE, sizeof(MeshInstance),
+                              reinterpret_cast<const void*>(i * sizeof(Vec4)));
+        glVertexAttribDivisor(kFirstInstanceAttribute + i, 1);
+    }
+    glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(batch.mesh->GetGeometry().indices.size()),
+                            GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(visible_.size()));
+    gl::CountDrawCall();
+}
+
+}  // namespace engine

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/render/Camera.h"
+#include "engine/render/gl/Program.h"
+#include "engine/render/passes/MeshBatches.h"
+#include "engine/render/passes/Sight.h"
+
+namespace engine {
+
+// Draws the meshes that a camera sees, one instanced call a batch: the solid ones, then the see-through ones.
+class MeshPass {
+public:
+    void Draw(const Camera& camera, const Sight& sight);
+
+private:
+    const Material& MaterialOf(const MeshBatch& batch) const;
+    std::vector<MeshBatch*> InDrawingOrder(const Camera& camera) const;
+    void UseMaterial(const Material& material, const Camera& camera);
+    void DrawVisible(MeshBatch& batch);
+
+    Material plain_;
+    std::map<std::string, gl::Program> programs_;  // by their switches
+    std::vector<MeshInstance> visible_;
+};
+
+}  // namespace engine

@@ -1,0 +1,44 @@
+#include "engine/render/passes/Sight.h"
+
+#include "engine/render/LiveSet.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/Node.h"
+
+namespace engine {
+
+Sight::Sight(const Camera& camera) : eye_(camera.GetNode()->Position()) {
+    const Mat4 rows = glm::transpose(camera.Projection() * camera.View());
+    for (int i = 0; i < 6; ++i) {
+        const Vec4 plane = i % 2 == 0 ? rows[3] + rows[i / 2] : rows[3] - rows[i / 2];
+        planes_[i] = plane / glm::length(Vec3(plane));
+    }
+    if (camera.orthographic) return;
+    for (const Ref<Occluder>& occluder : LiveSet<Occluder>::All()) {
+        const Sphere ball = occluder->InWorld();
+        const float distance = glm::distance(ball.centre, eye_);
+        if (distance <= ball.radius || !HasLayer(camera.layers, occluder->GetNode()->Layer()) || !Sees(ball)) continue;
+        const float sine = ball.radius / distance;
+        const float cosine = std::sqrt(1 - sine * sine);
+        shadows_.push_back({(ball.centre - eye_) / distance, sine, cosine, distance * cosine * cosine});
+    }
+}
+
+bool Sight::Sees(const Sphere& sphere) const {
+    for (const Vec4& plane : planes_) {
+        if (glm::dot(Vec3(plane), sphere.centre) + plane.w < -sphere.radius) return false;
+    }
+    return !IsOccluded(sphere);
+}
+
+bool Sight::IsOccluded(const Sphere& sphere) const {
+    const Vec3 offset = sphere.centre - eye_;
+    for (const Shadow& shadow : shadows_) {
+        const float along = glm::dot(offset, shadow.axis);
+        if (along - sphere.radius < shadow.start) continue;
+        const float across = std::sqrt(std::max(0.f, glm::dot(offset, offset) - along * along));
+        if (along * shadow.sine - across * shadow.cosine > sphere.radius) return true;
+    }
+    return false;
+}
+
+}  // namespace engine

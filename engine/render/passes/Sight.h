@@ -1,0 +1,31 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "engine/render/Camera.h"
+#include "engine/render/Geometry.h"
+
+namespace engine {
+
+// What one camera can see in this frame: inside its frustum, and not behind an Occluder.
+class Sight {
+public:
+    explicit Sight(const Camera& camera);
+
+    bool Sees(const Sphere& sphere) const;
+    bool IsOccluded(const Sphere& sphere) const;
+
+private:
+    // The cone that an occluder hides, beyond the plane of its outline.
+    struct Shadow {
+        Vec3 axis;
+        float sine, cosine, start;
+    };
+
+    Vec3 eye_;
+    std::array<Vec4, 6> planes_;
+    std::vector<Shadow> shadows_;
+};
+
+}  // namespace engine
