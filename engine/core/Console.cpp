@@ -22,10 +22,14 @@ Static<ConsoleState> state;
 constexpr const char* kKindNames[] = {"info", "warning", "error", "exception"};
 
 void Echo(LogKind kind, std::string_view message) {
-    std::fputs(fmt::format("{}: {}\n", kKindNames[static_cast<int>(kind)], message).c_str(), stderr);
+    std::fputs(fmt::format("{}: {}\n", NameOf(kind), message).c_str(), stderr);
 }
 
 }  // namespace
+
+std::string_view NameOf(LogKind kind) {
+    return kKindNames[static_cast<int>(kind)];
+}
 
 void Console::Write(LogKind kind, std::string_view message) {
     std::lock_guard lock(state->mutex);

@@ -8,6 +8,7 @@ namespace engine {
 
 // Exception marks what a Guard caught.
 enum class LogKind { Info, Warning, Error, Exception };
+std::string_view NameOf(LogKind kind);
 
 struct LogEntry {
     LogKind kind;

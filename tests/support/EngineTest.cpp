@@ -8,6 +8,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Static.h"
 #include "engine/core/Strings.h"
+#include "engine/os/Device.h"
 #include "engine/os/Files.h"
 #include "engine/scene/Engine.h"
 
@@ -94,6 +95,8 @@ void EngineTest::BeginProcess(DateTime now) {
     });
     Paths::SetHome(home_);
     if (Files::FolderExists(home_ / kAssetsFolder)) Paths::SetAssets(home_ / kAssetsFolder);
+    Device::OverrideLocale("en_US");
+    Device::OverrideOnline(true);
     Random::Seed(1);
     Clock::Fix(now);
 }
