@@ -6,8 +6,6 @@ extern "C" {
 #include <libswscale/swscale.h>
 }
 
-#include <cstring>
-
 #include "engine/video/MediaFile.h"
 
 namespace engine {
@@ -24,8 +22,8 @@ template <class T>
 using Owned = std::unique_ptr<T, Free>;
 
 constexpr std::int64_t kMaxPixels = 4096 * 4096;
-// The converter works in blocks and may write a little past the last pixel.
-constexpr size_t kConverterSlack = 64;
+// The converter works in blocks of pixels, and leaves out a last block that the row has no room for.
+constexpr int kConverterBlock = 32;
 
 }  // namespace
 
@@ -116,14 +114,12 @@ Bitmap VideoDecoder::Picture() {
                                            SWS_BILINEAR, nullptr, nullptr, nullptr));
     if (!s.converter) s.file.Check(AVERROR_INVALIDDATA);
 
-    const size_t size = size_t{4} * s.width * s.height;
-    std::vector<std::uint8_t> pixels(size + kConverterSlack);
-    std::uint8_t* const planes[4] = {pixels.data()};
-    const int strides[4] = {4 * s.width};
+    const int rowLength = (s.width / kConverterBlock + 1) * kConverterBlock;
+    Bitmap padded(rowLength, s.height);
+    std::uint8_t* const planes[4] = {&padded.At(0, 0).r};
+    const int strides[4] = {4 * rowLength};
     sws_scale(s.converter.get(), frame.data, frame.linesize, 0, frame.height, planes, strides);
-    Bitmap picture(s.width, s.height);
-    std::memcpy(picture.Pixels().data(), pixels.data(), size);
-    return picture;
+    return padded.Cropped({0, 0}, {s.width, s.height});
 }
 
 }  // namespace engine
