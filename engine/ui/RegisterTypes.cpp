@@ -10,6 +10,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/Motion.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Theme.h"
@@ -233,7 +234,7 @@ void EventSystem::Describe(TypeBuilder<EventSystem>& type) {
 void RegisterInterfaceTypes(TypeRegistry& registry) {
     registry.Reader<Color>(&Theme::GetColor).Reader<Insets>(&ParseInsets).Reader<Sprite>(&Sprite::Load);
     registry.Add<Canvas, CanvasGroup, Mask, EventSystem, Layout, Row, Column, Grid>()
-        .Add<Graphic, Image, Box, Label, Toggle, Slider, ScrollView>()
+        .Add<Graphic, Image, Box, Label, Toggle, Slider, ScrollView, PopIn, Spin>()
         .NodeAttributes<RectTransform>(
             {"anchor", "pivot", "pos", "size", "width", "height", "inset", "grow", "ignoreLayout"})
         .NodeAttributes<Button>({"onTap"})
