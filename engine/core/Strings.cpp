@@ -77,6 +77,9 @@ std::string Replace(std::string_view text, std::string_view from, std::string_vi
     return Join(to, Split(text, from));
 }
 
+bool IsLetterOrDigit(char32_t character) {
+    return iswalnum_l(character, UnicodeLocale());
+}
 char32_t ToLower(char32_t letter) {
     return towlower_l(letter, UnicodeLocale());
 }
@@ -118,6 +121,15 @@ std::u32string ToCodePoints(std::string_view text) {
     std::u32string points;
     while (!text.empty()) points += TakeCodePoint(text);
     return points;
+}
+
+std::u16string ToUtf16(std::string_view text) {
+    std::u16string units;
+    for (const char32_t point : ToCodePoints(text)) {
+        if (point > 0xFFFF) units += static_cast<char16_t>(0xD800 | (point - 0x10000) >> 10);
+        units += static_cast<char16_t>(point > 0xFFFF ? 0xDC00 | (point & 0x3FF) : point);
+    }
+    return units;
 }
 
 std::string ToUtf8(std::u32string_view codePoints) {

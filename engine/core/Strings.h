@@ -22,6 +22,7 @@ std::string TrimEnd(std::string_view text, std::string_view characters = kBlanks
 std::string Replace(std::string_view text, std::string_view from, std::string_view to);  // every occurrence
 std::string ToLower(std::string_view text);  // every alphabet, by the same rules in every locale
 std::string ToUpper(std::string_view text);
+bool IsLetterOrDigit(char32_t character);
 char32_t ToLower(char32_t letter);
 char32_t ToUpper(char32_t letter);
 
@@ -45,6 +46,7 @@ std::string Join(std::string_view separator, const Texts& texts) {
 
 // Encodings. A malformed UTF-8 sequence reads as U+FFFD.
 std::u32string ToCodePoints(std::string_view text);
+std::u16string ToUtf16(std::string_view text);
 std::string ToUtf8(std::u32string_view codePoints);
 std::string ToUtf8(char32_t codePoint);
 std::string ToHex(std::string_view bytes);     // lower case
