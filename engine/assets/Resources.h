@@ -37,7 +37,7 @@ public:
         }
         return all;
     }
-    // An asset made in code, which is then found under the path like any other.
+    // An asset made in code. One that is given a path is found under it like any other, and is kept.
     template <class T>
     static Ref<T> Create(std::string_view path = {}) {
         return Add(path, std::make_shared<T>()).template As<T>();

@@ -9,10 +9,6 @@
 
 namespace engine {
 
-namespace detail {
-struct NodePlan;
-}
-
 // A tree of nodes as a file describes it, ready to be made any number of times. See docs/scenes.md.
 class Template {
 public:
@@ -21,20 +17,17 @@ public:
     static Template Load(std::string_view path);
     static bool Exists(std::string_view path);
 
-    explicit operator bool() const { return plan_ != nullptr; }
+    explicit operator bool() const { return !path_.empty(); }
     bool operator==(const Template& other) const { return path_ == other.path_; }
     const std::string& Path() const { return path_; }
     // The name of its top node.
-    const std::string& Name() const;
+    std::string Name() const;
 
     // The wired nodes, still detached, as they would be made under that parent.
     std::unique_ptr<Node> Build(const Ref<Node>& parent = {}) const;
 
 private:
-    const detail::NodePlan& Plan() const;
-
     std::string path_;
-    std::shared_ptr<const detail::NodePlan> plan_;
 };
 
 // New nodes, under the parent or else at the top of the scene. Their OnCreate calls run before these return.

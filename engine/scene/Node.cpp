@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "engine/core/TypeName.h"
+#include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/Scene.h"
 
 namespace engine {
@@ -15,6 +16,23 @@ namespace {
 class Fuse : public Component {};
 
 }  // namespace
+
+void Node::Describe(TypeBuilder<Node>& type) {
+    // Two numbers in a file leave z at 0, which as a scale would flatten the node.
+    const auto setScale = [](Node& node, Vec3 s) {
+        node.SetLocalScale({s.x, s.y, s.z == 0 && (s.x != 0 || s.y != 0) ? 1 : s.z});
+    };
+    type.Property("active", &Node::Active, &Node::SetActive)
+        .Property("tag", &Node::Tag, &Node::SetTag)
+        .Property("layer", &Node::Layer, &Node::SetLayer)
+        .Property("persistent", &Node::Persistent, &Node::SetPersistent)
+        .Property("position", &Node::LocalPosition, &Node::SetLocalPosition)
+        .Property("rotation", &Node::LocalRotation, &Node::SetLocalRotation)
+        .Property("scale", &Node::LocalScale, setScale)
+        .Method("SetActive", &Node::SetActive)
+        .Method("Toggle", [](Node& node) { node.SetActive(!node.Active()); })
+        .Method("Destroy", &Node::Destroy);
+}
 
 Node::Node(std::string name) : name_(std::move(name)) {}
 

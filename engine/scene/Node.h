@@ -20,6 +20,8 @@ namespace engine {
 // until Scene::Add or Adopt puts it into the scene.
 class Node final : public Object {
 public:
+    static void Describe(TypeBuilder<Node>& type);
+
     explicit Node(std::string name = {});
     ~Node() override;
     Node(const Node&) = delete;

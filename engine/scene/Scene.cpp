@@ -3,13 +3,15 @@
 #include <optional>
 #include <stdexcept>
 
+#include "engine/assets/Resources.h"
+#include "engine/assets/loader/NodeBuilder.h"
 #include "engine/core/Static.h"
 
 namespace engine {
 namespace {
 
 struct SceneState {
-    Scene::Builder builder;
+    Scene::Builder builder = &detail::NodeBuilder::BuildScene;
     std::string name;
     std::optional<std::string> requested;
     Delegate<> unloaded;
@@ -117,10 +119,10 @@ void Scene::Clear(bool keepPersistent) {
 bool Scene::LoadRequested() {
     if (!state->requested) return false;
     state->name = *std::exchange(state->requested, {});
-    if (!state->builder) throw std::logic_error("There is no builder for the scene " + state->name);
 
     Clear(true);
     state->unloaded.RaiseGuarded("Scene::Unloaded");
+    Resources::UnloadUnused();
 
     // All of the scene is in the tree before the first hook, so that any OnCreate can find any node.
     std::vector<Ref<Component>> affected;

@@ -14,7 +14,7 @@ namespace engine {
 // The tree of nodes that is running.
 class Scene {
 public:
-    // Makes the detached, fully wired top-level nodes of the named scene.
+    // Makes the detached, fully wired top-level nodes of the named scene. The default reads scenes/NAME.xml.
     using Builder = std::function<std::vector<std::unique_ptr<Node>>(const std::string& name)>;
     static void SetBuilder(Builder builder);
 
