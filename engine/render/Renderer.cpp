@@ -14,6 +14,7 @@
 #include "engine/render/passes/MeshPass.h"
 #include "engine/render/passes/SkyPass.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/Canvas.h"
 
 namespace engine {
 namespace {
@@ -123,13 +124,10 @@ void DrawWorld(bool multisample) {
     glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
 }
 
-// Later things lie over earlier ones.
-void DrawInterface([[maybe_unused]] Batcher& batcher) {}
-
 void Draw(bool multisample) {
     gl::TakeDrawCallCount();
     DrawWorld(multisample);
-    Batch(DrawInterface);
+    Batch(Canvas::DrawAll);
     state->drawCalls = gl::TakeDrawCallCount();
 }
 

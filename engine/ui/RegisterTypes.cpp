@@ -103,7 +103,7 @@ void RectTransform::Describe(TypeBuilder<RectTransform>& type) {
 }
 
 void Canvas::Describe(TypeBuilder<Canvas>& type) {
-    type.Requires<RectTransform>().Field("order", &Canvas::sortingOrder);
+    type.Requires<RectTransform>().Field("sortingOrder", &Canvas::sortingOrder);
 }
 
 void CanvasGroup::Describe(TypeBuilder<CanvasGroup>& type) {

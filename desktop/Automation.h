@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Delegate.h"
+#include "engine/core/Static.h"
+
+namespace desktop {
+
+enum class ConsentAnswer { Ask, Accept, Refuse };
+
+// What a program that plays the game can tell the stand-ins, and hear from them.
+struct Automation {
+    // Unless it is Ask, the consent screen is not shown and this is taken as the player's answer.
+    static inline engine::Static<ConsentAnswer> consent;
+    // Raised with the name of each analytics event that reaches a stand-in.
+    static inline engine::Static<engine::Delegate<const std::string&>> analyticsEvent;
+};
+
+}  // namespace desktop

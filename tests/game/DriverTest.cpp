@@ -1,0 +1,78 @@
+#include "engine/assets/Resources.h"
+#include "engine/core/Clock.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/render/Bitmap.h"
+#include "tests/game/GameTest.h"
+
+using namespace engine;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+namespace {
+
+class DriverTest : public GameTest {
+protected:
+    DriverTest() {
+        options.scene = "Sample";
+        WriteAsset("scenes/Sample.xml", R"xml(<Scene><Canvas name="Ui">
+            <Box name="Open" anchor="top" size="200 80" fill="#00FF00" onTap="Popup.SetActive(true)">
+              <Label name="Text" text="Open &lt;b&gt;it&lt;/b&gt;" color="black" align="left"/>
+            </Box>
+            <ScrollView name="List" anchor="bottom" height="300"><Column name="Content" anchor="top" fit="height">
+              <Repeat count="20"><Box name="Card" height="150"><Button/><Label name="Text" text="Card $i"/></Box></Repeat>
+            </Column></ScrollView>
+            <Box name="Popup" active="false" fill="black"><Label name="Text" text="Hello"/></Box>
+          </Canvas></Scene>)xml");
+    }
+};
+
+TEST_F(DriverTest, ListsAndTapsOnlyWhatAPlayerCanReach) {
+    EXPECT_EQ(RunScript("controls  # before the popup"),
+              "Ui/Open\t360,1240\tOpen it\n"
+              "Ui/List/Content/Card[0]\t360,225\tCard 0\n"
+              "Ui/List/Content/Card[1]\t360,75\tCard 1\n");
+    RunScript("scroll-to \"Card 17\"\ntap Card[17]\nscroll-to Card[0]\nexpect-text \"Card 0\"");
+    EXPECT_EQ(RunScript("tap \"Open it\"\ncontrols\ntexts"), "Ui/Popup/Text\tHello\n");
+    RunScript("call Popup.SetActive(false)\nexpect-reachable Open\nmonkey 5");
+}
+
+TEST_F(DriverTest, AFailureNamesItsLineAndReason) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"\ntap Popup", "script:2: \"Popup\" is hidden"},
+        {"tap Card", "is not unique"},
+        {"tap Card[9]", "is off the screen"},
+        {"tap 900,5", "is off the screen"},
+        {"tap Nothing", "is neither a node nor a visible text"},
+        {"hold Open", "usage: hold TARGET SECONDS"},
+        {"dance", "there is no command"},
+        {"wait -1", "is not a length of time"},
+        {"expect-event Never", "there was no event"},
+        {"set A int 9\nexpect A > 10", "A is 9, not > 10"},
+        {"tap Open\ntap Open", "is covered by Ui/Popup"},
+    };
+    for (const auto& [script, reason] : cases) {
+        EXPECT_THAT([&] { RunScript(script); }, ThrowsMessage<drive::Failure>(HasSubstr(reason))) << script;
+    }
+
+    options.stopsOnException = true;
+    FindNode("Open")->Add<Component>()->Invoke(1, [] { throw std::runtime_error("boom"); });
+    EXPECT_THAT([&] { Wait(2); }, ThrowsMessage<drive::Failure>(HasSubstr("boom")));
+    TakeExceptions();
+}
+
+TEST_F(DriverTest, TheSaveAndTheClockOutliveARestart) {
+    EXPECT_EQ(
+        RunScript(
+            "set Name text \"a b\"\nset Rate float 0.1\naway 3600\nrestart\nexpect Rate == 0.1\nget Name\nget No"),
+        "Name=a b\nNo=\n");
+    EXPECT_EQ(Clock::Now().Hour(), 13);
+}
+
+TEST_F(DriverTest, AShotShowsTheCanvas) {
+    Shot(Home() / "shot.png");
+    const Bitmap shot = Bitmap::Load(Home() / "shot.png");
+    EXPECT_EQ(shot.Size(), glm::ivec2(720, 1280));
+    EXPECT_EQ(shot.At(440, 40), (Pixel{0, 255, 0, 255}));
+}
+
+}  // namespace
