@@ -41,6 +41,7 @@ void Engine::Start(std::string firstScene) {
     Scene::LoadRequested();
     state->afterFirstSceneCreated.RaiseGuarded("Engine::AfterFirstSceneCreated");
     detail::Scheduler::Instance().RunStarts();
+    Layout::Flush();
 }
 
 void Engine::Step(double realSeconds) {

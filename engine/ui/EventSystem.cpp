@@ -28,17 +28,16 @@ Ref<Node> NodeOf(const Handlers& handlers) {
     return handlers.empty() || !handlers.front() ? nullptr : handlers.front()->GetNode();
 }
 
-Ref<Node> HitAt(Vec2 point) {
-    return EventSystem::IsCovered(point) ? nullptr : Canvas::HitTest(point);
-}
-
 // One finger, from its press to its release.
 class Press {
 public:
     explicit Press(const Touch& touch)
         : event_{touch.finger, touch.position, {0, 0}, touch.position},
-          hit_(HitAt(touch.position)),
+          hit_(Canvas::HitTest(touch.position)),
           pressed_(Nearest(hit_, &PointerHandler::WantsPresses)) {
+        for (Ref<Node> node = hit_; node; node = node->Parent()) {
+            if (const auto handler = node->Find<PointerHandler>()) handler->OnPressWithin();
+        }
         Send(pressed_, &PointerHandler::OnPointerDown);
     }
 
@@ -53,7 +52,8 @@ public:
 
     void Release() {
         const Ref<Node> node = NodeOf(pressed_);
-        const bool clicks = node && dragged_.empty() && EventSystem::PressTarget(HitAt(event_.position)) == node;
+        const bool clicks =
+            node && dragged_.empty() && EventSystem::PressTarget(Canvas::HitTest(event_.position)) == node;
         Cancel();
         if (clicks) Send(pressed_, &PointerHandler::OnPointerClick);
     }
@@ -85,7 +85,6 @@ private:
 
 struct State {
     std::vector<Ref<EventSystem>> live;
-    std::vector<std::function<bool(Vec2)>> covers;
     std::map<int, Press> presses;
 };
 Static<State> state;
@@ -103,7 +102,7 @@ void Route(const Touch& touch, float dragThreshold) {
 }
 
 void RouteWheel() {
-    const Handlers handlers = Nearest(HitAt(Input::PointerPosition()), &PointerHandler::WantsWheel);
+    const Handlers handlers = Nearest(Canvas::HitTest(Input::PointerPosition()), &PointerHandler::WantsWheel);
     if (!handlers.empty()) Guard("the wheel", [&] { handlers.front()->OnWheel(Input::TakeWheel()); });
 }
 
@@ -111,18 +110,6 @@ void RouteWheel() {
 
 Ref<EventSystem> EventSystem::Current() {
     return state->live.empty() ? nullptr : state->live.front();
-}
-
-bool EventSystem::IsOverInterface(Vec2 point) {
-    return IsCovered(point) || Canvas::HitTest(point);
-}
-
-void EventSystem::AddCover(std::function<bool(Vec2)> covers) {
-    state->covers.push_back(std::move(covers));
-}
-
-bool EventSystem::IsCovered(Vec2 point) {
-    return std::ranges::any_of(state->covers, [&](const auto& covers) { return covers(point); });
 }
 
 Ref<Node> EventSystem::PressTarget(Ref<Node> hit) {

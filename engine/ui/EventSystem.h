@@ -1,7 +1,5 @@
 #pragma once
 
-#include <functional>
-
 #include "engine/ui/Canvas.h"
 
 namespace engine {
@@ -16,10 +14,7 @@ public:
 
     // Whether a press at the pointer, or at a given point, lands on the interface and not on the world behind it.
     static bool IsPointerOverInterface() { return IsOverInterface(Input::PointerPosition()); }
-    static bool IsOverInterface(Vec2 point);
-    // For a toolkit that is drawn over the canvases: where its test holds, they get no presses.
-    static void AddCover(std::function<bool(Vec2 point)> covers);
-    static bool IsCovered(Vec2 point);
+    static bool IsOverInterface(Vec2 point) { return bool(Canvas::HitTest(point)); }
 
     // The node whose handlers get a press that lands on this one: itself or an ancestor, if any.
     static Ref<Node> PressTarget(Ref<Node> hit);

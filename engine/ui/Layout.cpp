@@ -53,7 +53,7 @@ void Layout::Flush() {
         std::erase_if(dirty, [](const Ref<Layout>& layout) { return !layout; });
         std::ranges::stable_sort(dirty, {}, [](const Ref<Layout>& layout) { return Depth(*layout->GetNode()); });
         for (const auto& layout : dirty) {
-            if (layout->IsLive()) layout->Rebuild();
+            if (layout->IsLive()) Guard("a layout", [&] { layout->Rebuild(); });
             layout->queued_ = false;
         }
     }

@@ -22,8 +22,9 @@ public:
     virtual void OnPointerUp(const PointerEvent&) {}
     virtual void OnPointerClick(const PointerEvent&) {}
 
-    // A drag goes to the nearest handler that wants one in that direction.
+    // A drag goes to the nearest handler that wants one in that direction. Every handler above a press hears of it.
     virtual bool WantsDrag(Vec2 /*direction*/) const { return false; }
+    virtual void OnPressWithin() {}
     virtual void OnBeginDrag(const PointerEvent&) {}
     virtual void OnDrag(const PointerEvent&) {}
     virtual void OnEndDrag(const PointerEvent&) {}

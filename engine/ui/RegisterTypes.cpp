@@ -220,7 +220,7 @@ void Slider::Describe(TypeBuilder<Slider>& type) {
 }
 
 void ScrollView::Describe(TypeBuilder<ScrollView>& type) {
-    type.Requires<RectTransform>()
+    type.Requires<RectTransform, Mask>()
         .Field("content", &ScrollView::content)
         .Field("horizontal", &ScrollView::horizontal)
         .Field("interactable", &ScrollView::interactable)

@@ -80,10 +80,6 @@ float ScrollView::PositionOf(const Ref<Node>& item) const {
     return horizontal ? progress : 1 - progress;
 }
 
-void ScrollView::Affect(CanvasState& state) const {
-    state.clip = state.clip.Intersection(RectTransform::CanvasRectOf(*GetNode()));
-}
-
 bool ScrollView::WantsDrag(Vec2 direction) const {
     return interactable && !dragging_ && std::abs(Along(direction)) >= glm::length(direction) / 2;
 }

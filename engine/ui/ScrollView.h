@@ -4,8 +4,8 @@
 
 namespace engine {
 
-// Shows as much of its content as fits its own rectangle. The player drags or flings it, or turns the wheel over it;
-// pulled past an end, it springs back.
+// Moves content that is larger than its node, which a Mask clips. The player drags or flings it, stops it with a
+// touch, or turns the wheel over it; pulled past an end, it springs back.
 class ScrollView final : public PointerHandler {
 public:
     static void Describe(TypeBuilder<ScrollView>& type);
@@ -26,13 +26,13 @@ public:
 
     Ref<Node> content;
     bool horizontal = false;
-    // When off, only code scrolls it. Disabling the component does the same but also ends the clipping.
+    // When off, only code scrolls it.
     bool interactable = true;
     // Raised after each move.
     Delegate<> onScroll;
 
-    void Affect(CanvasState& state) const override;
     bool WantsPresses() const override { return false; }
+    void OnPressWithin() override { StopMovement(); }
     bool WantsDrag(Vec2 direction) const override;
     void OnBeginDrag(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;

@@ -14,7 +14,7 @@
 #include "engine/os/Window.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Engine.h"
-#include "engine/ui/EventSystem.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/ScrollView.h"
 
 using namespace engine;
@@ -46,7 +46,7 @@ Vec2 GripOn(const ScrollView& view, Vec2 movement) {
         for (const float across : {0.f, 0.48f, -0.48f}) {
             const Vec2 point = rect.Center() + rect.Size() * (against * along + aside * across);
             const Ref<Node> hit = Canvas::HitTest(point);
-            if (hit && hit->IsWithin(*view.GetNode()) && !EventSystem::IsCovered(point)) return point;
+            if (hit && hit->IsWithin(*view.GetNode())) return point;
         }
     }
     throw Failure("{} is covered", Sight::PathOf(*view.GetNode()));
@@ -281,6 +281,7 @@ bool Driver::Shows(std::string_view text) {
 
 Ref<Node> Driver::FindNode(std::string_view target) {
     Start();
+    Layout::Flush();
     return Sight::FindNode(target);
 }
 

@@ -134,7 +134,7 @@ void PrintTexts(Line& line, const std::vector<Spot>& texts) {
 }
 
 void PrintTree(Line& line) {
-    line.driver.Look();
+    line.driver.Start();
     if (!line.words.empty()) return Sight::PrintTree(*line.driver.FindNode(line[0]), line.out);
     for (const auto& top : Scene::Root().ChildSpan()) Sight::PrintTree(*top, line.out);
 }

@@ -152,9 +152,7 @@ Sight::Reach Sight::ReachNode(Node& node, bool mustTakeThePress) const {
         const Vec2 point = glm::round(rect.min + rect.Size() * probe);
         const Ref<Node> hit = Canvas::HitTest(point, items_);
         const bool isBehind = std::none_of(own, items_.end(), [&](const CanvasItem& item) { return hit == item.node; });
-        if (EventSystem::IsCovered(point)) {
-            reach.obstacle = "is covered by an overlay";
-        } else if (control && EventSystem::PressTarget(hit) == control) {
+        if (control && EventSystem::PressTarget(hit) == control) {
             return {point};
         } else if (!mustTakeThePress && (isBehind || hit->IsWithin(node))) {
             return {point};
@@ -182,7 +180,7 @@ Sight::Reach Sight::TryLocate(std::string_view target) const {
     std::vector<Spot> spots = Controls();
     std::ranges::move(Texts(), std::back_inserter(spots));
     for (const Spot& spot : spots) {
-        if (spot.text != target && !(spot.inOverlay && IsTailOf(target, spot.path))) continue;
+        if (spot.text != target) continue;
         if (spot.point) return {spot.point};
         reach.obstacle = "is covered";
     }

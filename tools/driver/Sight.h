@@ -16,7 +16,6 @@ struct Spot {
     std::string text;
     // Where a tap reaches it, if one does.
     std::optional<engine::Vec2> point;
-    bool inOverlay = false;
 };
 
 // What a player sees and can reach at this moment. Make a new one after each frame.

@@ -115,6 +115,11 @@ TEST_F(ControlsTest, AListCoastsSpringsBackAndTakesTheWheel) {
     EXPECT_LT(list->VerticalPosition(), released - 0.2f);
     EXPECT_FALSE(list->IsMoving());
 
+    InputFeed::Wheel(2);
+    Step(2);
+    Tap(kMiddle);
+    EXPECT_FALSE(list->IsMoving()) << "a touch stops it";
+
     list->SetVerticalPosition(1);
     Press(kMiddle);
     Move({360, 340});
