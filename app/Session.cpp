@@ -1,6 +1,7 @@
 #include "app/Session.h"
 
 #include "app/RegisterTypes.h"
+#include "desktop/analytics/RecordingAnalytics.h"
 #include "desktop/shell/DesktopShell.h"
 #include "engine/os/LogFile.h"
 #include "engine/prefs/Prefs.h"
@@ -18,6 +19,7 @@ Session::Session() {
     LogFile::Open();
     RegisterTypes(TypeRegistry::Current());
     desktop::DesktopShell::Install();
+    desktop::RecordingAnalytics::Install();
 }
 
 Session::~Session() {

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace game {
+
+// What every video button calls. The reward runs once, after a finished video, or at once for a player who may skip
+// videos. With no video ready, a failed or abandoned one, or a skip on cooldown, only onFailure runs.
+//
+//     WatchVideo("StoreEnergy", [this] { GrantEnergy(); });
+void WatchVideo(std::string placement, std::function<void()> reward, std::function<void()> onFailure = {});
+
+}  // namespace game
