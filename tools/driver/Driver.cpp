@@ -130,6 +130,10 @@ void Driver::Play(double seconds) {
     }
 }
 
+void Driver::FinishVideo() {
+    Step(4);
+}
+
 void Driver::Away(double seconds) {
     Start();
     Engine::SetPaused(true);

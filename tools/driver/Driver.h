@@ -62,6 +62,8 @@ public:
     void PressKey(std::string_view chord, double seconds = 0);
     void Type(std::string_view text);
     void ScrollTo(std::string_view target);
+    // Watches the ad on screen to its end and closes it.
+    void FinishVideo();
     // Random taps, holds, drags, turns of the wheel and time away.
     void Monkey(double seconds);
     // As a file would write it: "UIManager.OpenStoreScreen(true)".

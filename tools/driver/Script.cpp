@@ -150,6 +150,7 @@ constexpr Command kCommands[] = {
     {"wait-for", "TARGET [SECONDS]", "waits until a tap would reach it",
      [](Line& l) { l.driver.WaitFor(l[0], l.Seconds(1, 30)); }},
     {"away", "SECONDS", "pauses, moves the wall clock on, resumes", [](Line& l) { l.driver.Away(l.Seconds(0)); }},
+    {"video", "finish", "watches the ad on screen to its end and closes it", [](Line& l) { l.driver.FinishVideo(); }},
     {"restart", "", "quits and starts again on the same save", [](Line& l) { l.driver.Restart(); }},
 
     {"tap", "TARGET", "presses through the real hit test", [](Line& l) { l.driver.Tap(l[0]); }},
