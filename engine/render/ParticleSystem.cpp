@@ -138,6 +138,7 @@ Vec3 ParticleSystem::PlaceOf(const Particle& particle) const {
 }
 
 void ParticleSystem::Draw(Batcher& batcher, const Camera& camera) {
+    if (!showsInWorld) return;
     for (const Particle& particle : particles_) {
         const Vec3 seen = camera.WorldToCanvas(PlaceOf(particle));
         if (seen.z > camera.nearClip) DrawParticle(batcher, particle, seen, camera.CanvasScaleAt(seen.z));

@@ -9,8 +9,8 @@
 
 namespace engine {
 
-// Throws out little sprites that fly, turn and fade. It works in the world and, under a Canvas, on the canvas; lengths
-// are in its node's units either way. A pair of numbers is the range that each particle's value is drawn from.
+// Throws out little sprites that fly, turn and fade. It works in the world and, with CanvasParticles, on the canvas;
+// lengths are in its node's units either way. A pair of numbers is the range that each particle's value is drawn from.
 class ParticleSystem : public FlatRenderer {
 public:
     static void Describe(TypeBuilder<ParticleSystem>& type);
@@ -55,6 +55,7 @@ public:
     Sprite sprite;
     List<Color> colors;
     bool additive = false;
+    bool showsInWorld = true;
 
 private:
     struct Particle {

@@ -7,6 +7,7 @@
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/ui/Box.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasParticles.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Layout.h"
@@ -234,7 +235,7 @@ void EventSystem::Describe(TypeBuilder<EventSystem>& type) {
 void RegisterInterfaceTypes(TypeRegistry& registry) {
     registry.Reader<Color>(&Theme::GetColor).Reader<Insets>(&ParseInsets).Reader<Sprite>(&Sprite::Load);
     registry.Add<Canvas, CanvasGroup, Mask, EventSystem, Layout, Row, Column, Grid>()
-        .Add<Graphic, Image, Box, Label, Toggle, Slider, ScrollView, PopIn, Spin>()
+        .Add<Graphic, CanvasParticles, Image, Box, Label, Toggle, Slider, ScrollView, PopIn, Spin>()
         .NodeAttributes<RectTransform>(
             {"anchor", "pivot", "pos", "size", "width", "height", "inset", "grow", "ignoreLayout"})
         .NodeAttributes<Button>({"onTap"})
