@@ -1,6 +1,7 @@
 #include "engine/RegisterTypes.h"
 
 #include "engine/audio/AudioSource.h"
+#include "engine/panels/Document.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/reflect/TypeRegistry.h"
@@ -8,6 +9,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/text/WorldText.h"
 #include "engine/ui/RegisterTypes.h"
 #include "engine/video/VideoPlayer.h"
 
@@ -16,6 +18,7 @@ namespace engine {
 void RegisterTypes(TypeRegistry& registry) {
     RegisterInterfaceTypes(registry);
     registry.Add<Mesh, Material, Camera, MeshRenderer, Occluder, SpriteRenderer, ParticleSystem>();
+    registry.Add<WorldText, panels::Document, panels::PanelSettings>();
     registry.Add<BoxCollider, SphereCollider>();
     registry.Add<AudioSource, VideoPlayer, Rigidbody2D, CircleCollider2D, BoxCollider2D>();
     registry.Reader<AudioClip>(&AudioClip::Load);

@@ -9,11 +9,11 @@
 #include <fmt/format.h>
 
 #include "engine/core/Static.h"
+#include "engine/core/Strings.h"
 #include "engine/draw/SpriteSource.h"
 #include "engine/os/Paths.h"
 #include "engine/render/Texture.h"
 #include "engine/text/Fonts.h"
-#include "engine/text/Utf8.h"
 
 namespace engine {
 namespace {
@@ -34,7 +34,7 @@ fs::path SpriteFolder() {
 }
 
 std::optional<SpriteSource> OpenEmoji(std::string_view text) {
-    const auto glyphs = Fonts::Shape(FontId::Emoji, Utf8::Decode(text));
+    const auto glyphs = Fonts::Shape(FontId::Emoji, ToCodePoints(text));
     if (glyphs.size() != 1 || glyphs[0].index == 0) return std::nullopt;
     return SpriteSource{.size = Vec2(kEmojiPixels),
                         .largestPixels = glm::ivec2(kEmojiPixels),

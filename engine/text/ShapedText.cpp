@@ -6,9 +6,9 @@
 #include <fmt/format.h>
 
 #include "engine/core/Static.h"
+#include "engine/core/Strings.h"
 #include "engine/text/Fonts.h"
 #include "engine/text/RichText.h"
-#include "engine/text/Utf8.h"
 
 namespace engine {
 namespace {
@@ -58,7 +58,7 @@ FontId ChooseFont(std::u32string_view text, std::size_t at, FontId previous, Fon
 class Shaper {
 public:
     void Add(const TextSpan& span) {
-        std::u32string text = Utf8::Decode(span.text);
+        std::u32string text = ToCodePoints(span.text);
         std::erase(text, U'\r');
         const FontId latin = span.bold ? FontId::Bold : FontId::SemiBold;
         FontId font = latin;

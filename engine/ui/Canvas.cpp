@@ -5,6 +5,7 @@
 
 #include "engine/core/Static.h"
 #include "engine/draw/Batcher.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/PointerHandler.h"
@@ -77,7 +78,8 @@ bool CanvasItem::Contains(Vec2 point) const {
     if (!state.clip.Contains(point)) return false;
     const Mat4& matrix = node->WorldMatrix();
     const glm::mat2 axes{Vec2(matrix[0]), Vec2(matrix[1])};
-    return glm::determinant(axes) != 0 && rect.Contains(glm::inverse(axes) * (point - Vec2(matrix[3])));
+    return glm::determinant(axes) != 0 && rect.Contains(glm::inverse(axes) * (point - Vec2(matrix[3]))) &&
+           (!graphic || graphic->Covers(point));
 }
 
 Rect CanvasItem::VisibleRect() const {
@@ -100,13 +102,15 @@ void Canvas::DrawAll(Batcher& batcher) {
 
 Ref<Node> Canvas::HitTest(Vec2 point, const std::vector<CanvasItem>& items) {
     for (auto item = items.rbegin(); item != items.rend(); ++item) {
-        if (item->takesTaps && item->Contains(point)) return item->node;
+        if (item->takesTaps && (item->state.independent || EventSystem::Current()) && item->Contains(point))
+            return item->node;
     }
     return {};
 }
 
 void Canvas::Affect(CanvasState& state) const {
     state.order = sortingOrder;
+    state.independent |= independent;
     state.clip = CanvasState().clip;
 }
 

@@ -21,6 +21,7 @@ struct CanvasState {
     // The control that is greyed out, if there is one.
     const Node* greyed = nullptr;
     bool takesTaps = true;
+    bool independent = false;
 };
 
 // A component that has a say in how its node and everything below it is drawn and hit.
@@ -52,12 +53,14 @@ public:
     // Everything on the screen, from back to front, with all layouts brought up to date.
     static std::vector<CanvasItem> Items();
     static void DrawAll(Batcher& batcher);
-    // The node that a press at this point lands on, if any.
+    // The node that a press at this point lands on, if any. With no event system, that is on independent canvases only.
     static Ref<Node> HitTest(Vec2 point) { return HitTest(point, Items()); }
     static Ref<Node> HitTest(Vec2 point, const std::vector<CanvasItem>& items);
 
     // Higher is in front.
     int sortingOrder = 0;
+    // For what is not the game's own, such as a system dialog: its controls work even while no event system is live.
+    bool independent = false;
 
     void Affect(CanvasState& state) const override;
 

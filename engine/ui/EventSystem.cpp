@@ -86,6 +86,7 @@ private:
 struct State {
     std::vector<Ref<EventSystem>> live;
     std::map<int, Press> presses;
+    bool wasLive = false;
 };
 Static<State> state;
 
@@ -118,12 +119,11 @@ Ref<Node> EventSystem::PressTarget(Ref<Node> hit) {
 
 void EventSystem::Dispatch() {
     const Ref<EventSystem> current = Current();
-    if (!current) {
+    if (std::exchange(state->wasLive, bool(current)) && !current) {
         for (auto& [finger, press] : std::exchange(state->presses, {})) press.Cancel();
-        return;
     }
     for (const Touch& touch : Input::Touches()) {
-        if (!touch.simulated) Route(touch, current->dragThreshold);
+        if (!touch.simulated) Route(touch, current ? current->dragThreshold : kUsualDragThreshold);
     }
     if (Input::Wheel() != 0) RouteWheel();
 }

@@ -4,7 +4,8 @@
 
 namespace engine {
 
-// Routes touches and the wheel to the canvases' controls. While none is live, no control hears of the player.
+// Routes touches and the wheel to the canvases' controls. While none is live, only independent canvases hear of the
+// player.
 class EventSystem final : public Component {
 public:
     static void Describe(TypeBuilder<EventSystem>& type);
@@ -23,7 +24,8 @@ public:
     static void Dispatch();
 
     // How far a finger travels before a press becomes a drag.
-    float dragThreshold = 12;
+    static constexpr float kUsualDragThreshold = 12;
+    float dragThreshold = kUsualDragThreshold;
 
 private:
     void OnEnable() override;

@@ -20,6 +20,8 @@ public:
     // The batcher is already transformed, clipped and faded, and is restored afterwards.
     virtual void Draw(Batcher& batcher, const Rect& rect, const CanvasState& state) const = 0;
     virtual bool IsSolid() const { return false; }
+    // Whether it is there to be hit at a point of the canvas that lies in its rectangle.
+    virtual bool Covers(Vec2 /*point*/) const { return true; }
     // If so, it is skipped while its rectangle is out of view.
     virtual bool StaysInRect() const { return true; }
 };

@@ -14,7 +14,9 @@
 #include "engine/os/Window.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Engine.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/Overlay.h"
 #include "engine/ui/ScrollView.h"
 
 using namespace engine;
@@ -214,6 +216,10 @@ void Driver::Type(std::string_view text) {
 void Driver::ScrollTo(std::string_view target) {
     constexpr int kMostDrags = 200;
     constexpr float kLeastDrag = 200;
+    Start();
+    for (const Ref<Overlay>& overlay : Scene::FindAll<Overlay>()) {
+        if (overlay->Reveal(target)) return Step();
+    }
     const Ref<Node> node = FindNode(target);
     if (!node->ActiveInHierarchy()) throw Failure("\"{}\" is hidden", target);
     const auto view = node->FindInParents<ScrollView>();

@@ -10,6 +10,7 @@
 #include "engine/ui/Control.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Overlay.h"
 #include "tools/driver/Failure.h"
 
 using namespace engine;
@@ -24,6 +25,10 @@ constexpr float kLeastVisibleSide = 4;
 
 const Label* LabelOf(const CanvasItem& item) {
     return dynamic_cast<const Label*>(item.graphic);
+}
+
+const Overlay* OverlayOf(const CanvasItem& item) {
+    return dynamic_cast<const Overlay*>(item.graphic);
 }
 
 std::string Reading(const Label& label) {
@@ -87,11 +92,12 @@ std::optional<Vec2> ParsePoint(std::string_view text) {
 Sight::Sight() : items_(Canvas::Items()) {}
 
 std::vector<Spot> Sight::Controls() const {
-    std::vector<Spot> controls;
+    std::vector<Spot> controls = OverlayParts(true);
+    std::erase_if(controls, [](const Spot& control) { return !control.point; });
     const auto labels = VisibleLabels();
     std::vector<Ref<Node>> seen;
     for (const CanvasItem& item : items_) {
-        const Ref<Node> node = item.takesTaps && EventSystem::Current() ? EventSystem::PressTarget(item.node) : nullptr;
+        const Ref<Node> node = item.takesTaps && !OverlayOf(item) ? EventSystem::PressTarget(item.node) : nullptr;
         if (!node || std::ranges::count(seen, node) > 0 || !AnswersPresses(*node)) continue;
         seen.push_back(node);
         const Reach reach = ReachNode(*node, true);
@@ -106,7 +112,7 @@ std::vector<Spot> Sight::Controls() const {
 }
 
 std::vector<Spot> Sight::Texts() const {
-    std::vector<Spot> texts;
+    std::vector<Spot> texts = OverlayParts(false);
     for (const CanvasItem* item : VisibleLabels()) {
         texts.push_back({PathOf(*item->node), Reading(*LabelOf(*item)), ReachNode(*item->node, false).point});
     }
@@ -119,6 +125,20 @@ std::vector<Spot> Sight::Overflows() const {
         if (LabelOf(*item)->Overflows()) texts.push_back({PathOf(*item->node), Reading(*LabelOf(*item))});
     }
     return texts;
+}
+
+std::vector<Spot> Sight::OverlayParts(bool controls) const {
+    std::vector<Spot> spots;
+    for (const CanvasItem& item : items_) {
+        if (!OverlayOf(item)) continue;
+        for (Overlay::Part& part : OverlayOf(item)->Parts()) {
+            if (part.isControl != controls) continue;
+            if (part.point && Canvas::HitTest(*part.point, items_) != item.node) part.point.reset();
+            const std::string path = PathOf(*item.node) + (part.path.empty() ? "" : "/" + part.path);
+            spots.push_back({path, Replace(part.text, "\n", " "), part.point});
+        }
+    }
+    return spots;
 }
 
 std::vector<const CanvasItem*> Sight::VisibleLabels() const {
@@ -180,7 +200,7 @@ Sight::Reach Sight::TryLocate(std::string_view target) const {
     std::vector<Spot> spots = Controls();
     std::ranges::move(Texts(), std::back_inserter(spots));
     for (const Spot& spot : spots) {
-        if (spot.text != target) continue;
+        if (spot.text != target && !IsTailOf(target, spot.path)) continue;
         if (spot.point) return {spot.point};
         reach.obstacle = "is covered";
     }

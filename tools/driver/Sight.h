@@ -48,6 +48,7 @@ private:
 
     Reach TryLocate(std::string_view target) const;
     Reach ReachNode(engine::Node& node, bool mustTakeThePress) const;
+    std::vector<Spot> OverlayParts(bool controls) const;
     std::vector<const engine::CanvasItem*> VisibleLabels() const;
     bool IsPaintedOver(const engine::CanvasItem& item) const;
 
