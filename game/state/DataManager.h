@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/tween/Tween.h"
 #include "game/state/DVR.h"
 #include "game/state/NumberFormatter.h"
 #include "game/state/Singleton.h"
@@ -92,6 +93,7 @@ public:
     float ExtraEnergy = 0;  // of the latest sun tap, until a tick has shown it
 
     // Set in the scene
+    bool StartsByItself = false;  // for a scene without the tutorial, which otherwise calls Initialize
     bool IsMarsEnabled = true;
     bool IsWorld2Enabled = true;
     engine::Ref<engine::Button> EarthButton, MarsButton, Earth2Button;
@@ -111,8 +113,8 @@ private:
     static int ShowGems(int gems);
     static int ShowPrestigePoints(int points);
 
-    static bool PassGate(WorldManager& manager);
     void ArrangeWorldButtons(World entered);
+    void LetWorldButtonsTakeTouches(bool take);
     void MoveCameraTo(const WorldManager& manager);
 
     engine::Routine InvokeOperations();
@@ -124,6 +126,7 @@ private:
     engine::Routine AnimatePrestigeAndReset();
 
     engine::RoutineHandle callOperations_;
+    engine::Tween cameraTravel_, cameraLift_;
     float prestiValue_ = 1;
 };
 

@@ -29,6 +29,15 @@ public:
         TakeTenth(elements, [](auto& element) { return element.GetSavedElements(); });
     }
 
+    // Raises the meters of the layers that are in play, for time away. They stop short of a strike.
+    template <class Layers>
+    static void AdvanceMeters(const Layers& layers, float amount) {
+        for (const auto& layer : layers) {
+            if (layer->IsMaxed() || !layer->IsActivated()) continue;
+            layer->SetDisasterMeter(std::min(layer->DisasterMeter() + amount, 0.9f));
+        }
+    }
+
     engine::Ref<engine::Node> g_DisasterScreen;
     engine::Ref<engine::Label> t_Title;
     NodeList g_DisasterObjects;  // one picture for each index

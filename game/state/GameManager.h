@@ -29,6 +29,7 @@ public:
 
     static void Describe(engine::TypeBuilder<GameManager>& type);
     GameManager() : Singleton(World::Earth) {}
+    ~GameManager() override;
 
     // Earth as a world
     void Operations() override;
@@ -127,6 +128,8 @@ public:
     void DestoryLiveOpsObj2();
     // Raised with the mini-game's number, 1 or 2, for its entry timer.
     engine::Delegate<int> LiveOpsEntered, LiveOpsLeft;
+    // Raised when the entry was the one that the tutorial was waiting for.
+    engine::Delegate<> LiveOpsHintFollowed;
     static inline engine::Static<engine::Ref<engine::Node>> GeneratedLiveOpsMainObj;
     bool isLiveOps = false;
 
@@ -135,6 +138,9 @@ public:
     void OnTapHandAnimObj(bool isVisible, engine::Ref<engine::Node> tmpTra, engine::Ref<engine::Node> parentTra);
     void OffTapHandAnimObj();
     void EnableHand();
+    // Asks the tutorial, once ever, to point at the first buy button of the active Earth.
+    void HintFirstPurchase();
+    engine::Delegate<> FirstPurchaseHinted;
     void OpenBonusScreen(bool open);
     static void BlinkImage(engine::Ref<engine::Image> blinkImg, int loopNo);
     void DisableObjectAfterSomeTime(engine::Ref<engine::Node> g, float time);
@@ -193,6 +199,7 @@ private:
     void CountTowardsMissions(float earned) override;
     void UpdateVideoButtons();
     void UpdateTutorial();
+    void TeachFirstPurchase();
     void ShowHumanPopulation();
     void UpdateFloatingRewards();
     void UpdateMarsLock();
@@ -200,9 +207,10 @@ private:
     static float ShowBoostTimer(float seconds);
 
     void DismissPopup();
-    void RunPopupAction();
+
     void EnterLiveOps(int number);
     void LeaveLiveOps(int number);
+    void ShowMainGame(bool shown);
 
     engine::Saved<float> boostFactor_{"ExtraEnergyPerSecondMultiplier", 1.f};
     engine::Saved<bool> unlimited2X_{"IsUnlimited2X"};

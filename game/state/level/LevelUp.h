@@ -36,9 +36,11 @@ public:
     engine::Color world1FillImgColor, marsFillImgColor, world2FillImgColor, mars2FillImgColor;
 
 private:
-    void OnStart() override;
+    void OnCreate() override;
     engine::Routine FillImage();
+    void SetElapsed(float seconds);
     void ShowBar(bool shown);
+    void ShowButton();
     void ShowLevel();
     void CancelButtonPulse();
     void OnLevelUpButtonClicked();

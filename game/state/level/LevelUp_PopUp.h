@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string_view>
-
 #include "game/state/Singleton.h"
 
 namespace game {
@@ -39,7 +37,6 @@ private:
     void OnEnable() override;
     void EarnByVideo30_Reward();
     void Grant(int multiplier);
-    static void ReportReward(std::string_view paidWith);
 
     float baseEarn_ = 0;
 };

@@ -29,6 +29,7 @@ public:
     engine::Ref<engine::Label> t_OfflineMaxTime, t_OfflineMaxPercent, t_OfflineHours;  // each optional
     engine::Ref<engine::Label> t_WatchGetText, t_DiamondGetText, t_DiamondCostText;
     engine::Ref<engine::Button> b_WatchVideoOffline;
+    engine::List<engine::Ref<engine::Image>> EnergyImages;  // all show the active world's energy
 
 private:
     void OpenOfflineScreen(WorldManager& world, const OfflinePayout& payout);

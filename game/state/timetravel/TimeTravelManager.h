@@ -37,12 +37,11 @@ public:
     engine::Ref<engine::Label> t_TimeTravelAnimInfo, t_TimeTravelAnimReward;
 
 private:
-    void BuyOkay();
+    void BuyOkay(int index);
     void AddEnergyByVideo();
     void Travel(float seconds);
     void EnableSecondAnimObj();
-
-    int buyIndex_ = 0;
+    void SetRacing(bool racing);
 };
 
 }  // namespace game

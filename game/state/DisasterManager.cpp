@@ -1,0 +1,57 @@
+#include "game/state/DisasterManager.h"
+
+#include "engine/reflect/TypeBuilder.h"
+#include "engine/ui/Label.h"
+#include "game/state/WorldManager.h"
+
+namespace game {
+
+using namespace engine;
+
+namespace {
+
+struct Titles {
+    const char* beforeMars;
+    const char* withMars;
+};
+
+constexpr Titles kTitles[] = {
+    {"DISASTER : OXYGEN DEPLETED", "DISASTER : WEAK MAGNETIC SHIELD"},
+    {"DISASTER : EXTREME HEAT", "DISASTER : HIGH ENERGETIC RAYS"},
+    {"DISASTER : RADIATION", "DISASTER : SPACE ELECTRIC FIELD"},
+    {"DISASTER : ULTRAVIOLET RAYS", "DISASTER : SPACE RADIATION"},
+    {"DISASTER : METEOR STRIKE", "DISASTER : SUN RADIATION"},
+};
+
+}  // namespace
+
+void DisasterManager::Describe(TypeBuilder<DisasterManager>& type) {
+    type.Field("g_DisasterScreen", &DisasterManager::g_DisasterScreen)
+        .Field("t_Title", &DisasterManager::t_Title)
+        .Field("g_DisasterObjects", &DisasterManager::g_DisasterObjects)
+        .Method("CloseDisaster", &DisasterManager::CloseDisaster);
+}
+
+void DisasterManager::StrikeDisaster(int index) {
+    for (int i = 0; i < g_DisasterObjects.Count(); ++i) g_DisasterObjects[i]->SetActive(i == index);
+    if (index >= 0 && index < std::ssize(kTitles)) {
+        t_Title->SetText(Economy(World::Mars).IsUnlocked() ? kTitles[index].withMars : kTitles[index].beforeMars);
+    }
+    for (const Ref<WorldManager>& world : WorldManager::All()) {
+        if (world->GetEconomy().IsUnlocked()) world->SufferDisaster();
+    }
+}
+
+void DisasterManager::OpenDisaster() {
+    Invoke(1, &DisasterManager::OpenInSomeTime);
+}
+
+void DisasterManager::OpenInSomeTime() {
+    g_DisasterScreen->SetActive(true);
+}
+
+void DisasterManager::CloseDisaster() {
+    g_DisasterScreen->SetActive(false);
+}
+
+}  // namespace game
