@@ -10,12 +10,16 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/text/WorldText.h"
+#include "engine/tween/ClipPlayer.h"
+#include "engine/tween/Curve.h"
 #include "engine/ui/RegisterTypes.h"
 #include "engine/video/VideoPlayer.h"
 
 namespace engine {
 
 void RegisterTypes(TypeRegistry& registry) {
+    registry.Add<AnimationClip, ClipPlayer>();
+    registry.Reader<Curve>(&Curve::Parse).Reader<std::vector<Keyframe>>(&Keyframe::ParseList);
     RegisterInterfaceTypes(registry);
     registry.Add<Mesh, Material, Camera, MeshRenderer, Occluder, SpriteRenderer, ParticleSystem>();
     registry.Add<WorldText, panels::Document, panels::PanelSettings>();

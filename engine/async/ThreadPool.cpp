@@ -103,6 +103,10 @@ void ThreadPool::Post(std::function<void()> job) {
     pool->Add(std::move(job));
 }
 
+bool ThreadPool::IsWorker() {
+    return currentJob != 0;
+}
+
 bool ThreadPool::IsStopping() {
     return pool->IsStopping();
 }

@@ -23,6 +23,7 @@ public:
     // Runs the job on a worker and logs what it throws.
     static void Post(std::function<void()> job);
 
+    static bool IsWorker();
     // True inside a job while ResetStatics waits for it. A long job should then give up.
     static bool IsStopping();
 

@@ -32,6 +32,12 @@ void Scene::Load(std::string name) {
     state->requested = std::move(name);
 }
 
+Ref<Node> Scene::LoadAdditive(const std::string& name) {
+    auto top = std::make_unique<Node>(name);
+    for (auto& built : state->builder(name)) top->Adopt(std::move(built));
+    return Add(std::move(top));
+}
+
 const std::string& Scene::Name() {
     return state->name;
 }

@@ -20,6 +20,8 @@ public:
 
     // Replaces every node but the persistent ones, at the end of the frame.
     static void Load(std::string name);
+    // Adds a scene to the running one at once, under a new top-level node of that name.
+    static Ref<Node> LoadAdditive(const std::string& name);
     static const std::string& Name();
     // Raised once the old nodes are gone, and then between the new scene's OnCreate and OnStart calls.
     static Delegate<>& Unloaded();

@@ -6,6 +6,7 @@
 
 #include "engine/core/Delegate.h"
 #include "engine/core/Format.h"
+#include "sdk/foundation/core/ServiceAttributes.h"
 
 namespace engine {
 template <class T>
@@ -46,7 +47,10 @@ template <class T>
 class SmartProperty : public IReadonlySmartProperty<T>, public ISmartProperty {
 public:
     static void Describe(engine::TypeBuilder<SmartProperty>& type) {
-        type.template Base<ISmartProperty>().Field("storedValue", &SmartProperty::storedValue_);
+        type.template Base<ISmartProperty>()
+            .Attribute(FormerlyKnownAsAttribute{"Velmora.SmartProperty, Core"})
+            .Attribute(FormerlyKnownAsAttribute{"Velmora.SmartProperty, Game"})
+            .Field("storedValue", &SmartProperty::storedValue_);
     }
 
     SmartProperty() = default;

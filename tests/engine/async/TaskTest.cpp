@@ -1,13 +1,10 @@
 #include "engine/async/Task.h"
 
-#include <gtest/gtest.h>
-
 #include <thread>
 
 #include "engine/async/ThreadPool.h"
-#include "engine/core/Console.h"
 #include "engine/core/Static.h"
-#include "engine/scene/Engine.h"
+#include "tests/support/EngineTest.h"
 
 namespace engine {
 namespace {
@@ -15,20 +12,9 @@ namespace {
 using namespace std::chrono_literals;
 using Trace = std::vector<int>;
 
-class TaskTest : public testing::Test {
+class TaskTest : public EngineTest {
 protected:
-    TaskTest() {
-        ResetStatics();
-        Console::AddListener([this](const LogEntry& entry) { logged.push_back(entry.message); });
-    }
-    ~TaskTest() override { ResetStatics(); }
-
-    static void Step(int frames = 1) {
-        for (int frame = 0; frame < frames; ++frame) Engine::Step(1.0 / 60);
-    }
-
     Trace trace;
-    std::vector<std::string> logged;
 };
 
 Task<int> NoteAfter(Task<> wait, Trace* trace, int value) {
@@ -93,7 +79,6 @@ TEST_F(TaskTest, TimedCancellationReachesWaitersThroughALinkedSource) {
     EXPECT_THROW(waiter.Result(), CancelledError);
     EXPECT_EQ(first.Result(), 1u);
     EXPECT_TRUE(Delay(1s, timed.Token()).IsCancelled());
-    EXPECT_TRUE(logged.empty());
 }
 
 TEST_F(TaskTest, WhenAllWaitsForEveryTaskAndOnlyUnseenErrorsAreLogged) {
@@ -104,12 +89,11 @@ TEST_F(TaskTest, WhenAllWaitsForEveryTaskAndOnlyUnseenErrorsAreLogged) {
     Step();
     EXPECT_EQ(results.Result(), (Trace{1, 2}));
     EXPECT_NE(failing.ErrorMessage().find("broken"), std::string::npos);
-    EXPECT_TRUE(logged.empty());
+    EXPECT_TRUE(TakeExceptions().empty());
 
     FailAfter(Yield());
     Step();
-    ASSERT_EQ(logged.size(), 1u);
-    EXPECT_NE(logged[0].find("broken"), std::string::npos);
+    EXPECT_THAT(TakeExceptions(), testing::ElementsAre(testing::HasSubstr("broken")));
 }
 
 TEST_F(TaskTest, NeverResumesIntoADestroyedObject) {

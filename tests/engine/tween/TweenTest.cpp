@@ -1,29 +1,16 @@
 #include "engine/tween/Tween.h"
 
-#include <gtest/gtest.h>
-
-#include "engine/core/Static.h"
 #include "engine/core/Time.h"
-#include "engine/scene/Engine.h"
 #include "engine/scene/Scene.h"
 #include "engine/tween/Curve.h"
+#include "tests/support/EngineTest.h"
 
 namespace engine {
 namespace {
 
-class TweenTest : public testing::Test {
+class TweenTest : public EngineTest {
 protected:
-    TweenTest() {
-        ResetStatics();
-        node = Scene::Add("Node");
-    }
-    ~TweenTest() override { ResetStatics(); }
-
-    static void Wait(float seconds) {
-        for (long frame = 0; frame < std::lround(seconds * 60); ++frame) Engine::Step(1.0 / 60);
-    }
-
-    Ref<Node> node;
+    Ref<Node> node = Scene::Add("Node");
     int completed = 0;
     std::function<void()> count = [this] { ++completed; };
 };
@@ -80,6 +67,7 @@ TEST_F(TweenTest, DoesNotCompleteOnceCancelledBrokenOrOrphaned) {
     Wait(2);
     EXPECT_EQ(completed, 0);
     EXPECT_EQ(node->LocalScale(), Vec3(2));
+    EXPECT_EQ(TakeExceptions().size(), 1u);
 }
 
 TEST_F(TweenTest, TurnsTheShorterWayAndPastTheVertical) {
