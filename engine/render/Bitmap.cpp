@@ -59,24 +59,43 @@ Bitmap Bitmap::FromSvg(std::string_view svg, glm::ivec2 size) {
     return FromSurface({IMG_LoadSizedSVG_RW(ReadFrom(svg).get(), size.x, size.y), SDL_FreeSurface});
 }
 
-std::string Bitmap::EncodePng() const {
-    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(pixels_.data()), width_, height_, 32,
-                                                             width_ * sizeof(Pixel), SDL_PIXELFORMAT_RGBA32),
-                          SDL_FreeSurface);
+namespace {
+
+std::string Encode(const Bitmap& bitmap, int (*save)(SDL_Surface*, SDL_RWops*)) {
+    const Surface surface(
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(bitmap.Pixels().data()), bitmap.Width(), bitmap.Height(),
+                                           32, bitmap.Width() * sizeof(Pixel), SDL_PIXELFORMAT_RGBA32),
+        SDL_FreeSurface);
     // Even noise grows by well under a quarter when it is deflated.
-    std::string bytes(pixels_.size() * 5 + height_ + 4096, '\0');
+    std::string bytes(bitmap.Pixels().size() * 5 + bitmap.Height() + 4096, '\0');
     const Stream stream(SDL_RWFromMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose);
-    if (IsEmpty() || !surface || IMG_SavePNG_RW(surface.get(), stream.get(), 0) != 0) {
+    if (bitmap.IsEmpty() || !surface || save(surface.get(), stream.get()) != 0) {
         throw BitmapError(std::string("cannot encode the picture: ") + SDL_GetError());
     }
     bytes.resize(SDL_RWtell(stream.get()));
     return bytes;
 }
 
-void Bitmap::SavePng(const std::filesystem::path& file) const {
-    const std::string bytes = EncodePng();
+void WriteFile(const std::filesystem::path& file, const std::string& bytes) {
     std::ofstream stream(file, std::ios::binary);
     if (!(stream << bytes).flush()) throw BitmapError("cannot write " + file.string());
+}
+
+}  // namespace
+
+std::string Bitmap::EncodePng() const {
+    return Encode(*this, [](SDL_Surface* surface, SDL_RWops* stream) { return IMG_SavePNG_RW(surface, stream, 0); });
+}
+
+void Bitmap::SavePng(const std::filesystem::path& file) const {
+    WriteFile(file, EncodePng());
+}
+
+void Bitmap::SaveJpeg(const std::filesystem::path& file) const {
+    constexpr int kQuality = 92;
+    WriteFile(file, Encode(*this, [](SDL_Surface* surface, SDL_RWops* stream) {
+                  return IMG_SaveJPG_RW(surface, stream, 0, kQuality);
+              }));
 }
 
 Bitmap Bitmap::Cropped(glm::ivec2 topLeft, glm::ivec2 size) const {

@@ -35,6 +35,7 @@ public:
     static Bitmap FromSvg(std::string_view svg, glm::ivec2 size = {});
     std::string EncodePng() const;
     void SavePng(const std::filesystem::path& file) const;
+    void SaveJpeg(const std::filesystem::path& file) const;
 
     int Width() const { return width_; }
     int Height() const { return height_; }

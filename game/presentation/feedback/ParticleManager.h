@@ -57,9 +57,8 @@ private:
     engine::Routine PulseOuterGlow();
 
     engine::Template p_EnergyTemplate, p_PlusTemplate;
-    engine::Template notEnoughTemplate, notEnoughTemplate2, notEnoughTemplate3, notEnoughTemplate4;
+    engine::List<engine::Template> notEnoughTemplates, g_EnergyDrains;  // by world
     engine::Template g_Sparkles, g_Diamonds;
-    engine::Template g_EnergyDrainEarth, g_EnergyDrainMars, g_EnergyDrainEarth2, g_EnergyDrainMars2;
     engine::Template g_EnergyGainParticle, g_DiamondGainParticle;
     engine::RoutineHandle glowPulse_;
 };

@@ -142,6 +142,7 @@ public:
     void PrivacyPolicy();
     void ManageConsents();
     void PrivacySettings();
+    std::string supportAddress, storePackage, helpUrl, privacyUrl, ShareUrl;
 
     // Phone models by their code, in lower case, from the tab-separated file ta_devicemodelDetails
     void MapDeviceDetailsForiOS();
@@ -177,12 +178,13 @@ private:
     static void ReportFirstOpening(engine::Saved<bool>& opened, std::string_view screen);
     engine::Routine FlashHumansRow();
 
-    void OpenPanel(const NodeRef& panel);
+    void OpenPanel(const NodeRef& panel, std::optional<LastEvent> event);
     void ClosePanel(const NodeRef& panel);
     void SwapBoostButtons(const NodeRef& pointOf2x, const NodeRef& pointOfTimeTravel, void (UIManager::*next)());
     engine::Routine After(float seconds, std::function<void()> call);
 
     void FollowWorld(World world);
+    void SelectSlot(int slot);
     void EnableArrows(bool left, bool right);
 
     engine::Saved<bool> IsPreservationOpenedOnce{"IsPreservationOpenedOnce"};

@@ -42,7 +42,6 @@ private:
     void OnStart() override;
     static Lines LinesOf(std::string_view text);
     void Download(World world, Assign assign);
-    engine::Routine DownloadData(std::string link, Assign assign);
 };
 
 }  // namespace game

@@ -1,0 +1,45 @@
+#include "game/presentation/feedback/SelfRemoval.h"
+
+#include "engine/reflect/TypeBuilder.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+
+namespace game {
+
+using namespace engine;
+
+void MoveAndDestroyParticle::Describe(TypeBuilder<MoveAndDestroyParticle>& type) {
+    type.Field("image", &MoveAndDestroyParticle::image).Field("text", &MoveAndDestroyParticle::text);
+}
+
+void MoveAndDestroyParticle::OnStart() {
+    Tween::Fade(image, 0, 0.35f);
+    Tween::Fade(text, 0, 0.35f);
+    Tween::MoveLocalY(GetNode(), GetNode()->LocalPosition().y + 100, 0.4f);
+    GetNode()->DestroyAfter(0.41f);
+}
+
+void ParticleAutoDestroy::Describe(TypeBuilder<ParticleAutoDestroy>& type) {
+    type.Field("iscalled", &ParticleAutoDestroy::iscalled)
+        .Method("DestoryParticle", &ParticleAutoDestroy::DestoryParticle);
+}
+
+void ParticleAutoDestroy::DestoryParticle() {
+    GetNode()->Destroy();
+}
+
+void ParticleAutoDestroy::OnEnable() {
+    if (!iscalled && GetNode()->Find<ParticleSystem>()) StartRoutine(Watch());
+}
+
+Routine ParticleAutoDestroy::Watch() {
+    const Ref<ParticleSystem> particles = GetNode()->Get<ParticleSystem>();
+    do {
+        co_await Seconds(0.1f);
+    } while (particles && particles->IsAlive());
+    DestoryParticle();
+}
+
+}  // namespace game
