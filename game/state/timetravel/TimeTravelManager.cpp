@@ -16,6 +16,7 @@
 #include "game/state/Gems.h"
 #include "game/state/RemoteParameters.h"
 #include "game/state/util/Views.h"
+#include "game/state/view/Rotate.h"
 
 namespace game {
 
@@ -36,6 +37,7 @@ constexpr Item kItems[] = {
     {1000, 0, "Time_Warp_Free"},
 };
 
+constexpr float kRacingDegreesPerSecond = 640;
 constexpr float kRacingSeconds = 2;
 
 // The labels leave out prestige and boost, so a warp never pays less than it promised.
@@ -161,6 +163,7 @@ void TimeTravelManager::EnableSecondAnimObj() {
 }
 
 void TimeTravelManager::SetRacing(bool racing) {
+    Rotate::ExtraSpeed = racing ? kRacingDegreesPerSecond : 0;
     g_TimeTravelAnimFirstObj->SetActive(racing);
     g_TimeTravelAnimSecondObj->SetActive(!racing);
 }
