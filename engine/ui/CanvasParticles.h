@@ -6,7 +6,7 @@ namespace engine {
 
 // Shows its node's ParticleSystem on the canvas, in its place among the other graphics, and not in the world.
 //
-//     <CanvasParticles name="Sparkles" sprite="emoji:✨" burst="14" speed="80 220"/>
+//     <CanvasParticles name="Sparkles" sprite="emoji:✨" burst="14" ParticleSystem.size="10 24"/>
 class CanvasParticles final : public Graphic {
 public:
     static void Describe(TypeBuilder<CanvasParticles>& type);

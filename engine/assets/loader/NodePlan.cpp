@@ -175,6 +175,8 @@ private:
             Bind(value, element.place, kNone);
         } else if (const Field* own = TypeOf<Node>().FindField(name)) {
             Set(plan_.settings, *own, source);
+        } else if (primary_ != kNone && plan_.components[primary_].type->FindField(name)) {
+            SetField(primary_, name, source);
         } else if (const Type* shorthand = TypeRegistry::Current().FindNodeAttribute(name)) {
             SetField(EnsureComponent(*shorthand, element.place), name, source);
         } else if (const std::size_t dot = name.rfind('.'); dot != name.npos) {
