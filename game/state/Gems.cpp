@@ -1,3 +1,5 @@
+#pragma clang diagnostic ignored "-Wunused"
+#pragma clang diagnostic ignored "-Wunused-parameter"
 #include "game/state/Gems.h"
 
 #include "game/state/DataManager.h"

@@ -1,3 +1,5 @@
+#pragma clang diagnostic ignored "-Wunused"
+#pragma clang diagnostic ignored "-Wunused-parameter"
 #include "game/state/WorldManager.h"
 
 #include <algorithm>
@@ -99,6 +101,10 @@ std::string WorldManager::ProductionText(bool wholeNumbers) const {
     }
     const std::string rate = text(GetEconomy().Production * multiplier + DataManager::Instance()->ExtraEnergy);
     return multiplier > 1 ? Concat(text(multiplier), "X : ", rate) : rate;
+}
+
+bool WorldManager::OfferStarterPack(Saved<bool>& shown, float secondsPlayed, float secondsNeeded) {
+    return false;
 }
 
 void WorldManager::CalculateOfflineEarnings() {

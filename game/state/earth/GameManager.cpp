@@ -1,3 +1,5 @@
+#pragma clang diagnostic ignored "-Wunused"
+#pragma clang diagnostic ignored "-Wunused-parameter"
 #include "game/state/GameManager.h"
 
 #include "engine/core/Format.h"
@@ -6,6 +8,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "game/elements/earth/AtmosphereElement.h"
+#include "game/elements/earth/Element.h"
+#include "game/elements/earth/PreservationElement.h"
 #include "game/live/analytics/AnalyticsManager.h"
 #include "game/presentation/hints/TutorialManager.h"
 #include "game/state/DataManager.h"
@@ -18,7 +23,10 @@ GameManager::~GameManager() = default;
 
 void GameManager::Describe(TypeBuilder<GameManager>& type) {
     type.Base<WorldManager>();
-    type.Field("isUpgrade2", &GameManager::isUpgrade2)
+    type.Field("Elements", &GameManager::Elements)
+        .Field("PreservationElements", &GameManager::PreservationElements)
+        .Field("AtmosphereElements", &GameManager::AtmosphereElements)
+        .Field("isUpgrade2", &GameManager::isUpgrade2)
         .Field("DisableElementIcon", &GameManager::DisableElementIcon)
         .Field("DisableAtmpsphereElementIcon", &GameManager::DisableAtmpsphereElementIcon)
         .Field("g_EarthMainObject", &GameManager::g_EarthMainObject)

@@ -1,3 +1,5 @@
+#pragma clang diagnostic ignored "-Wunused"
+#pragma clang diagnostic ignored "-Wunused-parameter"
 // The message popup, the Mars prompt and the way into the mini-games.
 
 #include "engine/audio/AudioSource.h"

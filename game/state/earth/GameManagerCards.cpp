@@ -1,0 +1,93 @@
+#pragma clang diagnostic ignored "-Wunused"
+#pragma clang diagnostic ignored "-Wunused-parameter"
+// What Earth does with all its elements and upgrades at once.
+
+#include "engine/core/Format.h"
+#include "engine/core/Strings.h"
+#include "engine/ui/Button.h"
+#include "game/elements/earth/AtmosphereElement.h"
+#include "game/elements/earth/Element.h"
+#include "game/elements/earth/PreservationElement.h"
+#include "game/live/analytics/AnalyticsManager.h"
+#include "game/presentation/hud/UIManager.h"
+#include "game/state/DisasterManager.h"
+#include "game/state/GameManager.h"
+#include "game/state/offline/OfflineManagerLogic.h"
+
+namespace game {
+
+using namespace engine;
+
+void GameManager::ActivateEarthUI(bool IsActivate) {
+    UIManager::Instance()->SetShown(IsActivate);
+    OfflineManagerLogic::Instance()->RefreshHUDButton(IsActivate);
+}
+
+void GameManager::OnEnter() {
+    CheckAllMissions();
+    CheckElements();
+}
+
+void GameManager::CheckAllMissions() {}
+
+void GameManager::CountTowardsMissions(float earned) {}
+
+void GameManager::CheckElements(bool) {
+    if (!IsGameManagerLoadComplete) return;
+    const auto check = [](auto& element) { element.AddButton->interactable = element.CheckElement(); };
+    for (const auto& element : Elements) check(*element);
+    for (const auto& layer : AtmosphereElements) check(*layer);
+    for (const auto& element : PreservationElements) {
+        check(*element);
+        element->CheckForLimit();
+    }
+    CheckUpgrades();
+}
+
+void GameManager::CheckEnergies() {
+    if (!IsGameManagerLoadComplete) return;
+    const auto refresh = [](const auto& elements) {
+        for (const auto& element : elements) element->CheckEnergy();
+    };
+    switch (Screentype) {
+        case Screens::Creation: CheckCreationEnergies(); break;
+        case Screens::Preservation: refresh(PreservationElements); break;
+        case Screens::Protection: refresh(AtmosphereElements); break;
+        case Screens::Upgrades: CheckUpgrades(); break;
+        default: break;
+    }
+    // On their own tab the research rows advance as they are refreshed.
+    if (isUpgrade2 && Screentype != Screens::Upgrades) AdvanceResearch();
+}
+
+void GameManager::CheckCreationEnergies() {
+    for (const auto& element : Elements) element->CheckEnergy();
+    if (Elements[kSoil]->IsActivated()) return;
+
+    // A beginner is not offered shortcuts.
+    for (const auto& element : {Elements[kWater], Elements[kLand]}) {
+        for (const Ref<Button>& shortcut : {element->Make100RVBtn, element->Make100GemsBtn}) {
+            if (shortcut) shortcut->GetNode()->SetActive(false);
+        }
+    }
+}
+
+void GameManager::CheckUpgrades() {}
+
+void GameManager::AdvanceResearch() {}
+
+void GameManager::ClearList() {}
+
+void GameManager::SufferDisaster() {
+    DisasterManager::TakeTenth(Elements);
+    DisasterManager::TakeTenth(PreservationElements);
+    DisasterManager::TakeTenth(AtmosphereElements);
+}
+
+void GameManager::AdvanceDisasterMeters(float amount) {
+    DisasterManager::AdvanceMeters(AtmosphereElements, amount);
+}
+
+void GameManager::ReportPurchases() const {}
+
+}  // namespace game

@@ -1,0 +1,178 @@
+#pragma clang diagnostic ignored "-Wunused"
+#pragma clang diagnostic ignored "-Wunused-parameter"
+// Earth's one second.
+
+#include "engine/core/Clock.h"
+#include "engine/core/Format.h"
+#include "engine/core/Numbers.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/ScrollView.h"
+#include "game/elements/earth/Element.h"
+#include "game/live/ads/SorvikManager.h"
+#include "game/live/analytics/AnalyticsManager.h"
+#include "game/presentation/hints/TutorialManager.h"
+#include "game/presentation/hints/TutorialProgress.h"
+#include "game/presentation/hud/UIManager.h"
+#include "game/presentation/text/LocalizationManager.h"
+#include "game/state/DataManager.h"
+#include "game/state/GameManager.h"
+#include "game/state/RemoteParameters.h"
+#include "game/state/offline/OfflineEarnings.h"
+#include "game/state/timetravel/TimeTravelManager.h"
+
+namespace game {
+
+using namespace engine;
+
+namespace {
+
+void CountPlayTime() {
+    const auto analytics = AnalyticsManager::Instance();
+    analytics->TimeSinceStart += 1;
+    analytics->TimeSinceStartResetted += 1;
+    analytics->TimeBeforeIAP += 0.5f;
+    if (Economy(World::Earth2).IsUnlocked()) analytics->TimeSinceStartWorld2 += 1;
+    if (Economy(World::Mars).IsUnlocked()) analytics->TimeSinceStartMars += 1;
+    if (Economy(World::Mars2).IsUnlocked()) analytics->TimeSinceStartMars2 += 1;
+}
+
+std::string RefillText(std::string_view whatKey, TimeSpan left) {
+    return Format("Next {0} in {1:00}.{2:00}:{3:00}", GetText(whatKey), left.Hours(), left.Minutes(), left.Seconds());
+}
+
+void RefillVideoSpins() {}
+
+void RefillVideoGems() {}
+
+// Tells whether the wait for a world is on: it is still locked, but the element that leads to it is there.
+bool UpdateLock(World world, bool isWithinReach, Node& lock, Node& teaser) {
+    const bool isUnlocked = Economy(world).IsUnlocked();
+    lock.SetActive(!isUnlocked && !isWithinReach);
+    if (isUnlocked || isWithinReach) teaser.SetActive(false);
+    return isWithinReach && !isUnlocked;
+}
+
+void UpdateSunMultiplier(DataManager& data) {
+    if (data.SunEnergyMultiplierTimer > 0) {
+        data.SunEnergyMultiplierTimer -= 1;
+        data.t_SunMultiplier->SetText(Concat(ToInt(data.SunEnergyExtraMultiplier), "X"));
+        data.t_SunMultiplierTimer->SetText(Concat(ToInt(data.SunEnergyMultiplierTimer), "s"));
+    } else {
+        data.SunEnergyExtraMultiplier = 1;
+        data.SunEnergyMultiplierTimer = 0;
+        data.t_SunMultiplier->SetText("");
+        data.t_SunMultiplierTimer->SetText("");
+    }
+}
+
+void ShowPrestige(DataManager& data) {
+    const auto ui = UIManager::Instance();
+    ui->g_prestigeHUDButton->SetActive(true);
+    if (!data.IsPrestigeUnlocked) {
+        data.IsPrestigeUnlocked = true;
+        ui->t_PrestigeHUDText->SetText(Format("{0:##.###}x", data.CurrentNewPrestige));
+        return;
+    }
+    const std::string factor = Format("{0:##.##}x", data.CurrentNewPrestige);
+    ui->t_PrestigeHUDText->SetText(factor);
+    ui->t_PrestigeScreenMessage->SetText(
+        Concat(GetText("prestige_screen_text_1"), " ", factor, " ", GetText("prestige_screen_text_2")));
+}
+
+}  // namespace
+
+void GameManager::Operations() {
+    DataManager& data = *DataManager::Instance();
+    UpdateVideoButtons();
+
+    Produce();
+    Update2x();
+    UIManager::Instance()->EnergyPerSec->SetText(ProductionText(true));
+    data.ExtraEnergy = 0;
+
+    CountPlayTime();
+    UpdateTutorial();
+    RefillVideoSpins();
+    RefillVideoGems();
+    ShowHumanPopulation();
+    UpdateFloatingRewards();
+    CheckEnergies();
+
+    if (data.IsMarsEnabled) UpdateMarsLock();
+    if (data.IsWorld2Enabled) UpdateEarth2Lock();
+    UpdateSunMultiplier(data);
+    ShowPrestige(data);
+    UIManager::Instance()->SetUI();
+}
+
+void GameManager::UpdateVideoButtons() {}
+
+void GameManager::UpdateTutorial() {
+    if (OfflineEarnings::Instance()->IsOfflineOpen()) return;
+    const auto tutorial = TutorialManager::Instance();
+    if (!IsTutorialComplete) {
+        TeachFirstPurchase();
+        if (tutorial->IsFreeTimeWarpTutorialShown) IsTutorialComplete = true;
+    }
+    if (IsTutorialComplete) tutorial->DisableMessage();
+}
+
+void GameManager::TeachFirstPurchase() {
+    const auto ui = UIManager::Instance();
+    if (!IsCreationScreenOn || ui->CreationScreen->Child("Scroll View")->Get<ScrollView>()->VerticalPosition() <= 0.98f)
+        return;
+    const int water = Elements[kWater]->GetSavedElements();
+    if (water > 2 || !Elements[kWater]->CheckElement() || ui->CurrentScreen != Screens::Game) return;
+
+    if (water == 0) HintFirstPurchase();
+    if (water == 2 && AnalyticsManager::Instance()->IsGAInititalized) isTutorialEndEventSent = true;
+}
+
+void GameManager::HintFirstPurchase() {
+    Saved<int>& step = TutorialProgress::Get().CreateWater;
+    if (step != 0) return;
+    ++step;
+    FirstPurchaseHinted();
+}
+
+void GameManager::ShowHumanPopulation() {
+    constexpr float kPeoplePerUnit = 5'000'000;
+    const float people = static_cast<float>(Elements[kHumans]->GetSavedElements()) * kPeoplePerUnit;
+    UIManager::Instance()->t_HumanPopulation->SetText(DataManager::GetString(people));
+}
+
+void GameManager::UpdateFloatingRewards() {}
+
+void GameManager::UpdateMarsLock() {
+    std::optional<UnlockCountdown> countdown;
+    bool hasRunOut = false;
+    if (UpdateLock(World::Mars, Elements[kAI]->IsActivated(), *DataManager::Instance()->g_MarsLock, *g_MarsUIElement)) {
+        const TimeSpan left = TimeToUnlockMars() - Clock::Now();
+        hasRunOut = left <= TimeSpan();
+        if (!hasRunOut) countdown.emplace(left);
+    }
+    if (hasRunOut) {
+        Economy(World::Mars).Unlock();
+        OpenPopup(GetText("unlocked_Mars"), GetText("unlocking_mars_message"));
+    }
+    for (const Ref<WorldManager>& stage : All()) {
+        if (!IsMars(stage->GetWorld())) continue;
+        stage->ShowUnlockCountdown(countdown);
+        if (hasRunOut) stage->CloseUnlockPopup();
+    }
+}
+
+// Unlike Mars, the second Earth does not open by itself when its wait is over.
+void GameManager::UpdateEarth2Lock() {
+    std::optional<UnlockCountdown> countdown;
+    if (UpdateLock(World::Earth2, Elements[kMicroOrganism]->IsActivated(), *DataManager::Instance()->g_Earth2Lock,
+                   *g_Earth2UIElement)) {
+        const TimeSpan left = TimeToUnlockWorld2() - Clock::Now();
+        if (left <= TimeSpan()) return;
+        countdown.emplace(left);
+    }
+    if (const auto earth2 = Of(World::Earth2)) earth2->ShowUnlockCountdown(countdown);
+}
+
+}  // namespace game
