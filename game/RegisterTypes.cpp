@@ -1,6 +1,7 @@
 #include "game/RegisterTypes.h"
 
 #include "game/elements/RegisterTypes.h"
+#include "game/elements/placement/RegisterTypes.h"
 #include "game/live/RegisterTypes.h"
 #include "game/presentation/RegisterTypes.h"
 #include "game/state/RegisterTypes.h"
@@ -11,6 +12,7 @@ namespace game {
 void RegisterTypes(engine::TypeRegistry& registry) {
     RegisterStateTypes(registry);
     RegisterElementTypes(registry);
+    RegisterPlacementTypes(registry);
     RegisterUpgradeTypes(registry);
     RegisterPresentationTypes(registry);
     RegisterLiveTypes(registry);

@@ -54,11 +54,10 @@ public:
     engine::Sprite DisableElementIcon, DisableAtmpsphereElementIcon;  // of locked cards
     void ClearList();
 
-    // The planet, its slots by kind, and for each element by position the slots that it has not filled yet
+    // The planet, and its slots by kind
     engine::Ref<engine::Node> g_EarthMainObject;
     NodeList LandObjects, WaterObjects;
     NodeList ExoSphereObjects, ThermoSphereObjects, MesoSphereObjects, StratoSphereObjects, TropoSphereObjects;
-    engine::List<NodeList> ElementsNotActivated, ElementsNotActivatedPreservation, AtmosphereElementsNotActivated;
     static NodeList& GetShuffledList(NodeList& slots);
 
     // The buy amount of the active world, whichever that is.

@@ -50,6 +50,9 @@ public:
     bool IsInitializing = false;
     bool IsGameManagerLoadComplete = false;
 
+    // In the worlds that have slots: for each element by position, the slots that it has not filled yet
+    engine::List<NodeList> ElementsNotActivated, ElementsNotActivatedPreservation, AtmosphereElementsNotActivated;
+
     // Playing
     virtual void Operations() = 0;  // one second of the active, unlocked world
     // Re-evaluates every card, which also advances the disaster meters. Nothing happens before the load completes.
