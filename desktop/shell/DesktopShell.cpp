@@ -1,16 +1,16 @@
 #include "desktop/shell/DesktopShell.h"
 
 #include "engine/core/Console.h"
+#include "engine/core/Time.h"
 #include "engine/os/Clipboard.h"
+#include "engine/ui/Gui.h"
 
 namespace desktop {
 namespace {
 
 engine::Static<std::shared_ptr<DesktopShell>> installed;
 
-void Tell(const std::string& notice) {
-    engine::Console::Log(notice);
-}
+constexpr double kNoticeSeconds = 5;
 
 }  // namespace
 
@@ -20,6 +20,7 @@ DesktopShell& DesktopShell::Install() {
         engine::Links::Use(*installed);
         engine::Haptics::Use(*installed);
         engine::ShareSheet::Use(*installed);
+        engine::Gui::Pass().Add(*installed, &DesktopShell::DrawNotice);
     }
     return **installed;
 }
@@ -44,6 +45,18 @@ void DesktopShell::Share(const engine::ShareContent& content) {
         engine::Clipboard::SetText(content.text);
         Tell("Copied to the clipboard, ready to paste.");
     }
+}
+
+void DesktopShell::Tell(std::string notice) {
+    engine::Console::Log(notice);
+    notice_ = std::move(notice);
+    noticeEnd_ = engine::Time::Real() + kNoticeSeconds;
+}
+
+void DesktopShell::DrawNotice() const {
+    if (engine::Time::Real() >= noticeEnd_) return;
+    engine::Gui::Box({0, 1184, 720, 96}, engine::Color::Hex(0x22242B));
+    engine::Gui::Label({24, 1202, 672, 66}, notice_, 24);
 }
 
 }  // namespace desktop

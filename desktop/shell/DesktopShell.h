@@ -28,6 +28,13 @@ public:
     std::vector<engine::ShareContent> shared;
     int lightPulses = 0;
     int heavyPulses = 0;
+
+private:
+    void Tell(std::string notice);
+    void DrawNotice() const;
+
+    std::string notice_;
+    double noticeEnd_ = 0;
 };
 
 }  // namespace desktop

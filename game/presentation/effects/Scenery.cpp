@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/tween/ClipPlayer.h"
 #include "engine/tween/Tween.h"
 #include "game/state/view/Rotate.h"
 
@@ -59,6 +60,7 @@ void AnimationSpeed::PickSpeed() {
         Console::Log("Name : " + meshRenderer->GetMaterial()->Name());
     }
     animSpeedControl = Random::Range(0.5f, 2.f);
+    GetNode()->Get<ClipPlayer>()->speed = animSpeedControl;
 }
 
 void BringRandomMeteor::Describe(TypeBuilder<BringRandomMeteor>& type) {

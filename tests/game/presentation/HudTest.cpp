@@ -1,0 +1,141 @@
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "game/presentation/feedback/GainEffect.h"
+#include "game/presentation/feedback/ParticleManager.h"
+#include "game/presentation/hints/TutorialManager.h"
+#include "game/presentation/hud/BannerStrip.h"
+#include "game/state/DataManager.h"
+#include "game/state/GameManager.h"
+#include "tests/game/presentation/PresentationTest.h"
+
+using namespace engine;
+using namespace game;
+
+class HudTest : public PresentationTest {
+protected:
+    HudTest() { OpenGame(); }
+};
+
+TEST_F(HudTest, AHoldRepeatsFasterAndFasterUntilItIsBroken) {
+    ITapNHold row;
+    int repeats = 0;
+    Ui()->TapAndHold(row, FindNode("Multiplier/Lock")->Add<PointerTrigger>(), [&] { ++repeats; });
+
+    for (const auto& [seconds, expected] : {std::pair{0.2, 0}, {1.02, 4}, {1.52, 8}, {2.01, 16}}) {
+        repeats = 0;
+        Hold("Multiplier/Lock", seconds);
+        Wait(0.5);
+        EXPECT_EQ(repeats, expected) << seconds;
+    }
+
+    repeats = 0;
+    Ui()->Invoke(0.6f, [] { Ui()->ResetTapAndHold2(); });
+    Hold("Multiplier/Lock", 2);
+    EXPECT_EQ(repeats, 2);
+    EXPECT_TRUE(Ui()->myUpdate.IsEmpty());
+}
+
+TEST_F(HudTest, EachWorldHasItsOwnCycleOfBuyAmounts) {
+    const std::pair<World, std::vector<int>> cycles[] = {{World::Earth, {10, 1}},
+                                                         {World::Mars, {10, 100, 1}},
+                                                         {World::Earth2, {10, 100, 200, 1}},
+                                                         {World::Mars2, {10, 100, 1}}};
+    for (const auto& [world, amounts] : cycles) {
+        DataManager::Instance()->LastPlanetActive = IndexOf(world);
+        for (const int amount : amounts) {
+            Ui()->BuyMultiplier();
+            EXPECT_EQ(Economy(world).BuyAmount, amount);
+            EXPECT_EQ(FindNode("XMultiplier/XMultiplier")->Get<Label>()->Text(), "x" + std::to_string(amount));
+        }
+    }
+}
+
+TEST_F(HudTest, TheMultiplierLocksAgainAtEachStart) {
+    Tap("Multiplier/Lock");
+    EXPECT_FALSE(Ui()->IsMultiplierLocked);
+    Restart();
+    OpenGame();
+    EXPECT_TRUE(Ui()->IsMultiplierLocked);
+}
+
+TEST_F(HudTest, TheArrowsFollowAWorldEnteredByAnotherControl) {
+    DataManager::Instance()->WorldActivated(World::Mars2);
+    EXPECT_EQ(Ui()->currWorldInd, 3);
+    EXPECT_TRUE(Ui()->leftBtn->interactable);
+    EXPECT_FALSE(Ui()->rightBtn->interactable);
+}
+
+TEST_F(HudTest, AnArrowTowardsAWorldThatIsNotOfferedStaysOnEarth) {
+    DataManager::Instance()->IsWorld2Enabled = false;
+    Ui()->LeftRightBtnClick(1);
+    EXPECT_EQ(Ui()->currWorldInd, 0);
+    EXPECT_EQ(ActiveWorld(), World::Earth);
+    EXPECT_FALSE(Ui()->rightBtn->interactable);
+}
+
+TEST_F(HudTest, ATabShowsItsScreenAloneAlsoAboveAnAdBanner) {
+    BannerStrip::SetOccupied(true);
+    Tap("Earth/Sheet/Body/Tabs/ProtectionTab");
+    EXPECT_TRUE(Ui()->AtmosphereScreen->Active());
+    EXPECT_FALSE(Ui()->CreationScreen->Active());
+    EXPECT_EQ(GameManager::Instance()->Screentype, Screens::Protection);
+    EXPECT_GE(Ui()->i_BottomUIButtons[2]->GetRect()->CanvasRect().min.y, BannerStrip::kHeight);
+}
+
+TEST_F(HudTest, ASecondAnnouncementRestartsTheTime) {
+    Ui()->EnableUnlockItemMessage("first");
+    Ui()->EnableActivationMessage("one");
+    Wait(2);
+    Ui()->EnableUnlockItemMessage("second");
+    Ui()->EnableActivationMessage("two");
+    Wait(2.9);
+    EXPECT_TRUE(Shows("two"));
+    Wait(2);
+    EXPECT_FALSE(Shows("two"));
+    EXPECT_TRUE(Shows("second"));
+    Wait(0.2);
+    EXPECT_FALSE(Shows("second"));
+}
+
+TEST_F(HudTest, RewardIconsReachTheirCounterAndEveryEffectGoesAway) {
+    const Ref<ParticleManager> effects = ParticleManager::Instance();
+    const Ref<Node> middle = effects->Parent;
+    effects->GenerateEnergyGainParticle(middle);
+    effects->GenerateDiamondGainParticle(middle, 15);
+    effects->GeneratePlusParticle("1", middle, {});
+    effects->GenerateNotEnoughParticle(middle);
+    effects->GenerateSparkles(middle);
+    effects->GenerateEnergyDrain(middle);
+    effects->GenerateDimondsDrain(middle);
+
+    Wait(1.48);
+    const Ref<Node> energy = Scene::Find<EnergyGainEffect>()->GetNode();
+    const Ref<Node> gems = Scene::Find<DiamondGainEffect>()->GetNode();
+    EXPECT_THAT(energy->ChildCount(), testing::AllOf(testing::Ge(8), testing::Le(11)));
+    EXPECT_EQ(gems->ChildCount(), 15);
+    EXPECT_LT(glm::distance(energy->Child(0)->Position(), Ui()->EnergyIcon()->Position()), 20);
+    EXPECT_LT(glm::distance(gems->Child(0)->Position(), Ui()->t_PremiumCurrency->GetNode()->Position()), 40);
+    Wait(0.6);
+    EXPECT_EQ(middle->ChildCount(), 0);
+}
+
+TEST_F(HudTest, TheHandWaitsForTheWorldAndPosesByTheEnglishText) {
+    const Ref<TutorialManager> hints = TutorialManager::Instance();
+    const Ref<Node> sun = DataManager::Instance()->t_Sun;
+    GameManager::Instance()->IsGameManagerLoadComplete = false;
+    hints->AnimateHand(sun, "Tap and Hold to create Water");
+    Wait(0.2);
+    EXPECT_FALSE(hints->g_HandObj->Active());
+    GameManager::Instance()->IsGameManagerLoadComplete = true;
+    Wait(0.2);
+    EXPECT_TRUE(hints->g_HandTxtObj->ActiveInHierarchy());
+    EXPECT_TRUE(RectTransform::CanvasRectOf(*sun).Contains(hints->g_HandObj->Position()));
+    EXPECT_TRUE(CanReach("Hud/Sun"));
+
+    hints->AnimateHand(sun, "Maintenez pour créer de l'eau", false, true);
+    Wait(2.9);
+    EXPECT_FALSE(hints->g_HandTxtObj->Active());
+    EXPECT_TRUE(Shows("Maintenez pour créer de l'eau"));
+    Wait(0.2);
+    EXPECT_FALSE(hints->g_MessgageParent->Active());
+}
