@@ -12,7 +12,6 @@
 #include "engine/audio/Speaker.h"
 #include "engine/core/Guard.h"
 #include "engine/os/Device.h"
-#include "engine/os/LogFile.h"
 #include "engine/os/Paths.h"
 #include "engine/os/Window.h"
 #include "engine/os/WindowEvents.h"
@@ -98,7 +97,6 @@ int main(int count, char** arguments) {
     QuitOnSignals();
     try {
         app::Session session;
-        LogFile::Open();
         OpenDevices();
         session.Start(options.scene);
         RunFrames();

@@ -5,6 +5,7 @@
 #include "game/state/DisasterManager.h"
 #include "game/state/GameManager.h"
 #include "game/state/LinkSettings.h"
+#include "game/state/SaveNoticePopup.h"
 #include "game/state/level/LevelUp.h"
 #include "game/state/level/LevelUp_PopUp.h"
 #include "game/state/loading/FirstLoadingManager.h"
@@ -19,7 +20,7 @@ namespace game {
 
 void RegisterStateTypes(engine::TypeRegistry& registry) {
     RegisterViewTypes(registry);
-    registry.Add<DataManager, GameManager, DisasterManager, LinkSettings>()
+    registry.Add<DataManager, GameManager, DisasterManager, LinkSettings, SaveNoticePopup>()
         .Add<LoadGame, FirstLoadingManager>()
         .Add<OfflineEarnings, OfflineManagerLogic>()
         .Add<TimeTravelManager, TimeWrapLogic>()
