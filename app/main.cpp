@@ -6,11 +6,13 @@
 #include <optional>
 #include <span>
 #include <string_view>
+#include <thread>
 
 #include "app/Session.h"
 #include "desktop/shell/DesktopShell.h"
 #include "engine/audio/Speaker.h"
 #include "engine/core/Guard.h"
+#include "engine/core/Time.h"
 #include "engine/os/Device.h"
 #include "engine/os/Paths.h"
 #include "engine/os/Window.h"
@@ -86,6 +88,8 @@ void RunFrames() {
         Engine::Step(std::chrono::duration<double>(now - std::exchange(last, now)).count());
         Renderer::DrawFrame();
         Window::Present();
+        if (const int rate = Time::TargetFrameRate())
+            std::this_thread::sleep_until(now + std::chrono::duration<double>(1.0 / rate));
     }
 }
 

@@ -16,6 +16,7 @@ struct Clocks {
     float realDelta = 0;
     float scale = 1;
     std::int64_t frame = 0;
+    int targetFrameRate = 0;
 };
 Static<Clocks> clocks;
 
@@ -47,6 +48,14 @@ float Time::Scale() {
 
 void Time::SetScale(float scale) {
     clocks->scale = std::max(scale, 0.f);
+}
+
+int Time::TargetFrameRate() {
+    return clocks->targetFrameRate;
+}
+
+void Time::SetTargetFrameRate(int framesPerSecond) {
+    clocks->targetFrameRate = std::max(framesPerSecond, 0);
 }
 
 void Time::Advance(double realSeconds) {

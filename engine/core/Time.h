@@ -17,6 +17,10 @@ public:
     static float Scale();
     static void SetScale(float scale);
 
+    // The most frames a second that the window should show; 0 leaves it to the display.
+    static int TargetFrameRate();
+    static void SetTargetFrameRate(int framesPerSecond);
+
     // Whether a clock has come to a deadline, forgiving the rounding in a sum of frame times.
     static bool Reached(double now, double deadline) { return now + 1e-6 >= deadline; }
 

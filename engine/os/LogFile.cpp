@@ -9,6 +9,7 @@
 namespace engine {
 namespace {
 
+constexpr const char* kName = "log.txt";
 constexpr std::size_t kLargestBytes = 4 << 20;
 
 // Failures are ignored: there is nowhere left to report them, and the save reports a failing disk.
@@ -28,8 +29,8 @@ public:
 private:
     void BeginFile() {
         std::error_code ignored;
-        std::filesystem::rename(folder_ / "log.txt", folder_ / "log.previous.txt", ignored);
-        stream_ = std::ofstream(folder_ / "log.txt");
+        std::filesystem::rename(folder_ / kName, folder_ / "log.previous.txt", ignored);
+        stream_ = std::ofstream(folder_ / kName);
         size_ = 0;
     }
 
@@ -39,6 +40,10 @@ private:
 };
 
 }  // namespace
+
+Path LogFile::Location() {
+    return Paths::Data() / kName;
+}
 
 void LogFile::Open() {
     Console::AddListener(

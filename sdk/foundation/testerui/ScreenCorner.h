@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Velmora {
+
+enum class ScreenCorner { TopLeft, BottomLeft, TopRight, BottomRight, None };
+
+}  // namespace Velmora
