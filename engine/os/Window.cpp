@@ -36,7 +36,6 @@ struct State {
     SDL_GLContext context = nullptr;
     std::shared_ptr<const void> contextAlive;
     bool isOffscreen = false;
-    bool isSoftware = false;
     SteadyClock::time_point nextFrame;
 };
 
@@ -82,12 +81,7 @@ void CreateWindow(const std::string& title, glm::ivec2 size, Uint32 flags) {
     if (!state->window) Fail(kNoGl);
     state->context = SDL_GL_CreateContext(state->window);
     if (!state->context) Fail(kNoGl);
-    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    if (!renderer) Fail(kNoGl);
-
     state->contextAlive = std::make_shared<char>();
-    const std::string_view name = renderer;
-    state->isSoftware = name.starts_with("llvmpipe") || name.starts_with("softpipe");
 }
 
 glm::ivec2 SizeThatFitsTheScreen() {
@@ -179,10 +173,6 @@ void Window::Present() {
 
 Lifetime Window::ContextLifetime() {
     return state->contextAlive;
-}
-
-bool Window::IsSoftwareRendered() {
-    return state->isSoftware;
 }
 
 }  // namespace engine

@@ -10,7 +10,6 @@
 #include "engine/os/Window.h"
 #include "engine/render/FlatRenderer.h"
 #include "engine/render/LiveSet.h"
-#include "engine/render/gl/SmoothTarget.h"
 #include "engine/render/passes/MeshPass.h"
 #include "engine/render/passes/SkyPass.h"
 #include "engine/scene/Node.h"
@@ -26,7 +25,6 @@ struct State {
     Batcher batcher;
     SkyPass sky;
     MeshPass meshes;
-    gl::SmoothTarget smoothTarget;
     int drawCalls = 0;
 };
 
@@ -34,7 +32,7 @@ Static<State> state;
 
 void Clear(Color color) {
     glClearColor(color.r, color.g, color.b, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glClear(GL_COLOR_BUFFER_BIT);
 }
 
 template <class Draw>
@@ -75,7 +73,6 @@ void DrawFlats(std::span<const Ref<FlatRenderer>> flats, const Camera& camera) {
 
 void DrawView(const Camera& camera) {
     if (camera.clears && camera.sky) state->sky.Draw(*camera.sky);
-    if (!camera.clears) glClear(GL_DEPTH_BUFFER_BIT);
 
     const Sight sight(camera);
     const std::vector<Ref<FlatRenderer>> flats = FlatsInDrawingOrder(camera, sight);
@@ -108,40 +105,22 @@ void ClearWindow(const PixelRect& viewport, Color background) {
     glDisable(GL_SCISSOR_TEST);
 }
 
-void DrawWorld(bool multisample) {
-    const PixelRect viewport = Window::Viewport();
-    const std::vector<Ref<Camera>> cameras = CamerasThatShow();
-    multisample = multisample && !cameras.empty();
-
-    ClearWindow(viewport, BackgroundOf(cameras));
-    glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
-    if (multisample) {
-        state->smoothTarget.Begin(viewport);
-        Clear(BackgroundOf(cameras));
-    }
-    for (const Ref<Camera>& camera : cameras) DrawView(*camera);
-    if (multisample) state->smoothTarget.End();
-    glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
-}
-
-void Draw(bool multisample) {
-    gl::TakeDrawCallCount();
-    DrawWorld(multisample);
-    Batch(Canvas::DrawAll);
-    state->drawCalls = gl::TakeDrawCallCount();
-}
-
 }  // namespace
 
 void Renderer::DrawFrame() {
     Window::EnsureOpen();
-    // Multisampling is too slow without a graphics card; there the materials' seams alone soften the edges.
-    Draw(!Window::IsSoftwareRendered());
+    gl::TakeDrawCallCount();
+    const PixelRect viewport = Window::Viewport();
+    const std::vector<Ref<Camera>> cameras = CamerasThatShow();
+    ClearWindow(viewport, BackgroundOf(cameras));
+    glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
+    for (const Ref<Camera>& camera : cameras) DrawView(*camera);
+    Batch(Canvas::DrawAll);
+    state->drawCalls = gl::TakeDrawCallCount();
 }
 
 Bitmap Renderer::Capture() {
-    Window::EnsureOpen();
-    Draw(true);
+    DrawFrame();
     const PixelRect viewport = Window::Viewport();
     Bitmap picture(viewport.width, viewport.height);
     glReadPixels(viewport.x, viewport.y, viewport.width, viewport.height, GL_RGBA, GL_UNSIGNED_BYTE,

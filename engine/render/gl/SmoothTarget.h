@@ -2,22 +2,31 @@
 
 #include "engine/os/Window.h"
 #include "engine/render/gl/Handle.h"
+#include "engine/render/gl/Program.h"
 
 namespace engine::gl {
 
-// A multisampled stand-in for the window, which smooths the edges of what is drawn between Begin and End.
+// A clear, multisampled sheet with a depth buffer, which smooths the edges of what is drawn between Begin and End.
+// It covers only the part of the viewport that needs it, and that is what lets a software renderer afford it.
 class SmoothTarget {
 public:
-    void Begin(const PixelRect& viewport);
-    // Copies the picture into the window's viewport, and binds the window again.
+    SmoothTarget();
+
+    // The area counts from the viewport's corner. Draw with premultiplied alpha.
+    void Begin(const PixelRect& viewport, const PixelRect& area);
+    // Lays the sheet over the window, which is bound again.
     void End();
 
 private:
-    void Allocate();
+    bool Suits(glm::ivec2 size) const;
+    void Allocate(glm::ivec2 size);
 
-    PixelRect viewport_;
+    PixelRect viewport_, area_;
+    glm::ivec2 size_{0};
     Handle multisampled_{Kind::Framebuffer}, color_{Kind::Renderbuffer}, depth_{Kind::Renderbuffer};
-    Handle resolved_{Kind::Framebuffer}, resolvedColor_{Kind::Renderbuffer};
+    Handle resolved_{Kind::Framebuffer}, picture_{Kind::Texture};
+    Handle noVertices_{Kind::VertexArray};
+    Program overlay_;
 };
 
 }  // namespace engine::gl

@@ -73,12 +73,15 @@ void main() {
     result *= texture(picture, place + pictureOffset);
 #endif
 #ifdef SEAMS
-    // A border a pixel wide, blended by distance: it also hides the steps where two faces meet.
+    // A border a pixel wide, at any distance.
     vec2 pixels = (0.5 - abs(place - 0.5)) / fwidth(place);
     result.rgb *= 1.0 - seams * clamp(1.2 - min(pixels.x, pixels.y), 0.0, 1.0);
 #endif
 #ifdef HALO
     result.a *= pow(max(1.0 - place.y, 1e-4), falloff) * min(place.y * 16.0, 1.0);
+#endif
+#ifdef SOLID
+    result.a = 1.0;
 #endif
 #ifdef MASK
     vec4 turn = texture(mask, place);
@@ -97,6 +100,7 @@ std::string SwitchesOf(const Material& material) {
     if (material.shading == Shading::Lit) switches += "#define LIT\n";
     if (material.shading == Shading::Shell) switches += "#define SHELL\n";
     if (material.shading == Shading::Halo) switches += "#define HALO\n";
+    if (material.blend == Blend::Opaque) switches += "#define SOLID\n";
     if (material.texture) switches += "#define PICTURE\n";
     if (material.seams > 0) switches += "#define SEAMS\n";
     if (material.revealMask) switches += "#define MASK\n";
@@ -111,22 +115,41 @@ void Switch(GLenum feature, bool on) {
 }  // namespace
 
 void MeshPass::Draw(const Camera& camera, const Sight& sight) {
+    const PixelRect area = Gather(camera, sight);
+    if (area.width <= 0 || area.height <= 0) return;
+    target_.Begin(Window::Viewport(), area);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glFrontFace(GL_CW);
-    for (MeshBatch* batch : InDrawingOrder(camera)) {
-        visible_.clear();
-        for (std::size_t i = 0; i < batch->bounds.size(); ++i) {
-            if (sight.Sees(batch->bounds[i])) visible_.push_back(batch->instances[i]);
-        }
-        if (visible_.empty()) continue;
-        UseMaterial(MaterialOf(*batch), camera);
-        DrawVisible(*batch);
+    for (const Call& call : calls_) {
+        UseMaterial(MaterialOf(*call.batch), camera);
+        Draw(call);
     }
-    glBindVertexArray(0);
     glDepthMask(GL_TRUE);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
+    target_.End();
+}
+
+PixelRect MeshPass::Gather(const Camera& camera, const Sight& sight) {
+    calls_.clear();
+    visible_.clear();
+    Rect covered{Vec2(1), Vec2(0)};
+    for (MeshBatch* batch : InDrawingOrder(camera)) {
+        const std::size_t first = visible_.size();
+        for (std::size_t i = 0; i < batch->bounds.size(); ++i) {
+            if (!sight.Sees(batch->bounds[i])) continue;
+            visible_.push_back(batch->instances[i]);
+            const Rect outline = sight.Outline(batch->bounds[i]);
+            covered = {glm::min(covered.min, outline.min), glm::max(covered.max, outline.max)};
+        }
+        if (visible_.size() > first) calls_.push_back({batch, first, visible_.size() - first});
+    }
+    const PixelRect viewport = Window::Viewport();
+    const Vec2 pixels(viewport.width, viewport.height);
+    const glm::ivec2 low = glm::floor(glm::max(covered.min, 0.f) * pixels),
+                     high = glm::ceil(glm::min(covered.max, 1.f) * pixels);
+    return {low.x, low.y, high.x - low.x, high.y - low.y};
 }
 
 const Material& MeshPass::MaterialOf(const MeshBatch& batch) const {
@@ -178,16 +201,18 @@ void MeshPass::UseMaterial(const Material& material, const Camera& camera) {
 
     Switch(GL_CULL_FACE, !material.twoSided);
     Switch(GL_BLEND, material.blend != Blend::Opaque);
-    glBlendFuncSeparate(GL_SRC_ALPHA, material.blend == Blend::Additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA, GL_ZERO,
-                        GL_ONE);
+    const bool adds = material.blend == Blend::Additive;
+    glBlendFuncSeparate(GL_SRC_ALPHA, adds ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA, adds ? GL_ZERO : GL_ONE,
+                        adds ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(material.blend == Blend::Opaque);
 }
 
-void MeshPass::DrawVisible(MeshBatch& batch) {
+void MeshPass::Draw(const Call& call) {
+    MeshBatch& batch = *call.batch;
     batch.mesh->Bind();
     batch.instanceBuffer.Create();
     glBindBuffer(GL_ARRAY_BUFFER, batch.instanceBuffer.Id());
-    glBufferData(GL_ARRAY_BUFFER, std::span(visible_).size_bytes(), visible_.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, call.count * sizeof(MeshInstance), &visible_[call.first], GL_STREAM_DRAW);
     for (GLuint i = 0; i < sizeof(MeshInstance) / sizeof(Vec4); ++i) {
         glEnableVertexAttribArray(kFirstInstanceAttribute + i);
         glVertexAttribPointer(kFirstInstanceAttribute + i, 4, GL_FLOAT, GL_FALSE, sizeof(MeshInstance),
@@ -195,7 +220,7 @@ void MeshPass::DrawVisible(MeshBatch& batch) {
         glVertexAttribDivisor(kFirstInstanceAttribute + i, 1);
     }
     glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(batch.mesh->GetGeometry().indices.size()),
-                            GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(visible_.size()));
+                            GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(call.count));
     gl::CountDrawCall();
 }
 

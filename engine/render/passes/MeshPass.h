@@ -6,6 +6,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/gl/Program.h"
+#include "engine/render/gl/SmoothTarget.h"
 #include "engine/render/passes/MeshBatches.h"
 #include "engine/render/passes/Sight.h"
 
@@ -17,14 +18,24 @@ public:
     void Draw(const Camera& camera, const Sight& sight);
 
 private:
+    // The visible part of a batch, as a stretch of visible_.
+    struct Call {
+        MeshBatch* batch;
+        std::size_t first, count;
+    };
+
+    // Fills calls_ and visible_, and gives the pixels of the viewport that they may touch.
+    PixelRect Gather(const Camera& camera, const Sight& sight);
     const Material& MaterialOf(const MeshBatch& batch) const;
     std::vector<MeshBatch*> InDrawingOrder(const Camera& camera) const;
     void UseMaterial(const Material& material, const Camera& camera);
-    void DrawVisible(MeshBatch& batch);
+    void Draw(const Call& call);
 
     Material plain_;
     std::map<std::string, gl::Program> programs_;  // by their switches
+    std::vector<Call> calls_;
     std::vector<MeshInstance> visible_;
+    gl::SmoothTarget target_;
 };
 
 }  // namespace engine

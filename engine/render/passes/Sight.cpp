@@ -6,8 +6,12 @@
 
 namespace engine {
 
-Sight::Sight(const Camera& camera) : eye_(camera.GetNode()->Position()) {
-    const Mat4 rows = glm::transpose(camera.Projection() * camera.View());
+Sight::Sight(const Camera& camera)
+    : eye_(camera.GetNode()->Position()),
+      view_(camera.View()),
+      lens_(camera.Projection()[0].x, camera.Projection()[1].y),
+      isOrthographic_(camera.orthographic) {
+    const Mat4 rows = glm::transpose(camera.Projection() * view_);
     for (int i = 0; i < 6; ++i) {
         const Vec4 plane = i % 2 == 0 ? rows[3] + rows[i / 2] : rows[3] - rows[i / 2];
         planes_[i] = plane / glm::length(Vec3(plane));
@@ -28,6 +32,19 @@ bool Sight::Sees(const Sphere& sphere) const {
         if (glm::dot(Vec3(plane), sphere.centre) + plane.w < -sphere.radius) return false;
     }
     return !IsOccluded(sphere);
+}
+
+Rect Sight::Outline(const Sphere& sphere) const {
+    const Vec3 centre = view_ * Vec4(sphere.centre, 1);
+    Vec2 middle = centre, reach(sphere.radius);
+    if (!isOrthographic_) {
+        // The slopes of the tangents from the eye.
+        const float clearance = centre.z * centre.z - sphere.radius * sphere.radius;
+        if (centre.z <= 0 || clearance <= 0) return {Vec2(0), Vec2(1)};
+        reach *= glm::sqrt(middle * middle + clearance) / clearance;
+        middle *= centre.z / clearance;
+    }
+    return Rect::FromCenter((middle * lens_ + 1.f) / 2.f, reach * lens_);
 }
 
 bool Sight::IsOccluded(const Sphere& sphere) const {

@@ -15,6 +15,8 @@ public:
 
     bool Sees(const Sphere& sphere) const;
     bool IsOccluded(const Sphere& sphere) const;
+    // A rectangle around it on the canvas, which runs from 0 to 1 here.
+    Rect Outline(const Sphere& sphere) const;
 
 private:
     // The cone that an occluder hides, beyond the plane of its outline.
@@ -24,6 +26,9 @@ private:
     };
 
     Vec3 eye_;
+    Mat4 view_;
+    Vec2 lens_;
+    bool isOrthographic_;
     std::array<Vec4, 6> planes_;
     std::vector<Shadow> shadows_;
 };

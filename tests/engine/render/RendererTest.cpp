@@ -56,7 +56,7 @@ TEST_F(RendererTest, ThePictureFollowsEveryChangeToARenderer) {
     Step();
     EXPECT_FALSE(Window::IsOpen()) << "stepping needs no GL";
     EXPECT_EQ(SeenAt({1, 2, 0}), kRed);
-    EXPECT_EQ(Renderer::DrawCalls(), 1);
+    EXPECT_EQ(Renderer::DrawCalls(), 2) << "both boxes, then the smoothed picture";
 
     Named("Parent")->SetLocalPosition({-2, 0, 0});
     EXPECT_EQ(SeenAt({1, 2, 0}), kBlack);
