@@ -9,6 +9,7 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/EventSystem.h"
+#include "sdk/foundation/core/Core.h"
 
 using namespace engine;
 
@@ -18,6 +19,7 @@ Session::Session() {
     Prefs::Open();
     LogFile::Open();
     RegisterTypes(TypeRegistry::Current());
+    Core::InstallLoadHooks();
     desktop::DesktopShell::Install();
     desktop::RecordingAnalytics::Install();
 }

@@ -1,7 +1,13 @@
 #include "sdk/foundation/RegisterTypes.h"
 
+#include "sdk/foundation/config/RegisterConfigTypes.h"
+#include "sdk/foundation/core/RegisterCoreTypes.h"
+
 namespace Velmora {
 
-void RegisterFoundationTypes([[maybe_unused]] engine::TypeRegistry& registry) {}
+void RegisterFoundationTypes(engine::TypeRegistry& registry) {
+    RegisterConfigTypes(registry);
+    RegisterCoreTypes(registry);
+}
 
 }  // namespace Velmora
