@@ -134,6 +134,7 @@ protected:
     virtual void ShowOffer(int amount) const;  // "+10", its price and its gain
     bool EnableBuying(bool enabled);           // returns its argument
     void LetButtonTakeTouches(bool take) const;
+    engine::Color BuyTint() const;  // bright while the button is enabled
     void StopHold();
     // The first time only, saves that the element is unlocked and reports it. Tells whether it did.
     bool Activate();
@@ -151,6 +152,10 @@ private:
         engine::Saved<bool> isActivated, isTimer, isMigrated;
         engine::Saved<float> boostMultiplier, costAdded;
     };
+    void FindParts(const engine::Ref<engine::Node>& root);
+    void ShowShop(bool shown) const;
+    void ShowGain(int amount) const;
+    float Fill(int owned) const;
     // Made on first use, when the name is known.
     SavedState& State() const;
 

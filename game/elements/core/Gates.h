@@ -11,6 +11,8 @@
 
 namespace game {
 
+class ElementBase;
+
 // What a gate looks at.
 struct GateReading {
     float value = 0;
@@ -39,6 +41,9 @@ public:
             (DescribeRule<Rules, I>(type), ...);
         }(std::make_index_sequence<std::size(Rules)>());
     }
+
+    // The usual reading: the units that an element owns.
+    static GateReading OwnedOf(const ElementBase& element);
 
     struct Gate {
         bool IsMet() const { return !isRequired || rule->read(rule->position).value >= needed; }

@@ -10,8 +10,6 @@ public:
     static void Describe(engine::TypeBuilder<Make100Element>& type);
     using ElementBase::ElementBase;
 
-    void SetButtonElements() override;
-
     // The two buttons, and the video's reward
     void CallMake100RVBtn();
     void CallMake100GemsBtn();

@@ -35,11 +35,12 @@ protected:
     virtual int AmountToCheck(const BuyTerms& terms) const { return terms.Amount(); }
     virtual void OnStrike() {}
 
-    // DisableText in the player's language, given the names that it may hold.
-    std::string LocalisedDisableText(std::span<const Phrase> names) const;
+    // DisableText with its opening words in the player's language. The names in it are the family's to localise.
+    std::string LocalisedDisableText() const;
     void TickMeter();
 
 private:
+    engine::Saved<float> SavedMeter() const { return {"DisasterMeter" + ElementName}; }
     void ShowMeter() const;
     void WarnOfDisaster();
     void Strike();

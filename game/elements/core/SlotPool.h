@@ -6,10 +6,10 @@
 
 namespace game {
 
+class ElementBase;
+
 // Deals the slots into an element's pool in random order, then takes one out and shows it for each unit owned.
 void FillPool(NodeList& pool, NodeList slots, int owned, const std::function<void(engine::Node& slot)>& show);
-
-class ElementBase;
 
 // Shows a slot in the element's material.
 void Paint(engine::Node& slot, const ElementBase& element);

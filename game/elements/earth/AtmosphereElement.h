@@ -17,7 +17,7 @@ public:
     int Limit() const override { return Objects().Count(); }
     // The objects that are not showing yet.
     NodeList& Pool() const;
-    std::string FindAndReplaceElement(std::string text) const;
+    static std::string FindAndReplaceElement(std::string text);
 
 protected:
     struct Kind {

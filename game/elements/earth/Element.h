@@ -60,6 +60,7 @@ private:
     engine::Saved<bool> SavedMaxed() const { return {KeyOf("IsMaxed_")}; }
 
     void ShowState(bool isUnlocked, int amount);
+    bool IsFirst() const { return ElementName == "Water"; }
     void CelebrateActivation() const;
     void BecomeFull();
     void AddedDiamond() const;

@@ -14,6 +14,7 @@ public:
     void SetButtonElements() override;
     void LoadElements() override;
     bool CheckElement() override;
+    void AddElement() override;
     // Follows each check: shows the count, and refuses purchases at the limit.
     void CheckForLimit();
     void SetCurrentNumberOfBlocks(int value) const { ShowCount(value); }
@@ -35,6 +36,7 @@ private:
 
     bool IsAvailable() const;
     std::string RequiredName() const;
+    std::string FormedOnText() const;
     void ShowAvailable(int amount);
     void ShowStatus(bool isAtLimit);
     void GrantAlgaeToOldSave() const;

@@ -23,8 +23,6 @@ public:
     virtual void SyncOldData() const = 0;
     int GetSavedElements() const override;
 
-    void AddElement() override;
-
     int Type = kWaterSlots;                                    // set by the designer
     engine::List<engine::Ref<SubCatagory>> subCatagoriesList;  // belongs to the research screen
 
@@ -34,6 +32,7 @@ protected:
     void CreateCard(const engine::Template& card, const engine::Ref<engine::Node>& list) override;
     void Refresh() override;
     void MigrateOnce() const;
+    bool HasSlotKind() const { return Type >= kWaterSlots && Type <= kAllSlots; }
 
 private:
     NodeList Slots() const;
