@@ -1,6 +1,7 @@
 #include "engine/net/Http.h"
 
 #include <curl/curl.h>
+#include <fcntl.h>
 #include <unistd.h>
 
 #include "engine/async/ThreadPool.h"
@@ -41,13 +42,16 @@ std::string WithoutBlanks(std::string_view url) {
     return Replace(Trim(url), " ", "%20");
 }
 
-// A download on its way: a draft beside the destination that is removed unless it is completed.
+// A download on its way: a draft beside the destination that is removed unless it is completed. Where the file system
+// allows, it has no name until then, so that not even a kill leaves it behind.
 class DraftFile {
 public:
     explicit DraftFile(const Path& destination)
         : destination_(destination), draft_(destination.parent_path() / fmt::format(".download-{}", gettid())) {
         if (draft_.has_parent_path()) Files::CreateFolder(draft_.parent_path());
-        stream_.reset(std::fopen(draft_.c_str(), "wbe"));
+        const int nameless = open((draft_.parent_path() / ".").c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+        isNameless_ = nameless >= 0;
+        stream_.reset(isNameless_ ? fdopen(nameless, "wb") : std::fopen(draft_.c_str(), "wbe"));
         Check(stream_ != nullptr);
     }
     ~DraftFile() { unlink(draft_.c_str()); }
@@ -57,6 +61,11 @@ public:
     }
 
     void Complete() {
+        if (isNameless_) {
+            const std::string handle = fmt::format("/proc/self/fd/{}", fileno(stream_.get()));
+            unlink(draft_.c_str());
+            Check(linkat(AT_FDCWD, handle.c_str(), AT_FDCWD, draft_.c_str(), AT_SYMLINK_FOLLOW) == 0);
+        }
         Check(std::fclose(stream_.release()) == 0);
         Files::Move(draft_, destination_);
     }
@@ -69,6 +78,7 @@ private:
 
     Path destination_;
     Path draft_;
+    bool isNameless_ = false;
     Owned<std::FILE, &std::fclose> stream_;
 };
 

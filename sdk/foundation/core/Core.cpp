@@ -14,6 +14,7 @@
 #include "sdk/foundation/host/InputService.h"
 #include "sdk/foundation/localization/ILocalizationService.h"
 #include "sdk/foundation/logging/LoggerConfiguratorService.h"
+#include "sdk/foundation/metadata/SystemLocaleProvider.h"
 #include "sdk/foundation/utility/Application.h"
 #include "sdk/foundation/utility/ThreadUtility.h"
 
@@ -63,6 +64,7 @@ void StopServices(bool clearServiceInstances, Action callback) {
 
 void Core::InstallLoadHooks() {
     engine::Engine::BeforeFirstScene().Add(&Velmora::Engine::Application::CacheRuntimeValues);
+    engine::Engine::BeforeFirstScene().Add(&Metadata::SystemLocaleProvider::Initialize);
     engine::Engine::AfterFirstSceneCreated().Add(&Utility::ThreadUtility::SetMainThreadId);
     engine::Engine::AfterFirstSceneCreated().Add(&TryInitializeAutomatically);
 }
