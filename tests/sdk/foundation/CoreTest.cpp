@@ -92,7 +92,8 @@ TEST_F(CoreTest, StartsByItselfInOrderStopsInReverseAndStartsAgain) {
     Register<Consumer, Provider, Witness>();
     StartSdk("<Witness name='Witness'/>");
     EXPECT_THAT(*trace, ElementsAre("create", "+P", "+C", "succeeded", "start"));
-    EXPECT_TRUE(Core::EngineHost() && Core::Activity() && Core::Input() && Core::LoggerConfigurator());
+    EXPECT_TRUE(Core::EngineHost() && Core::Activity() && Core::Input() && Core::Assets() &&
+                Core::LoggerConfigurator());
     EXPECT_TRUE(Core::RemoteConfigHandler() && !Core::Data() && !Core::Input()->EventSystem());
     EXPECT_EQ(Platform::CurrentPlatformName(), "Linux");
 
