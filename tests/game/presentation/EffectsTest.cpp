@@ -14,7 +14,10 @@ using namespace game;
 class EffectsTest : public EngineTest {
 protected:
     // Hidden, so that a test can set its effect up first.
-    EffectsTest() { node->SetActive(false); }
+    EffectsTest() {
+        WriteAsset("ui/theme.xml", "<Theme/>");
+        node->SetActive(false);
+    }
 
     Ref<Node> node = Scene::Add("Subject");
 };
@@ -65,7 +68,6 @@ TEST_F(EffectsTest, AShakeStaysSmallIgnoresASecondAndEndsWhereItBegan) {
 
 TEST_F(EffectsTest, TheTypewriterNeverShowsHalfACharacter) {
     WriteAsset("languages/english/a.xml", R"(<Language><T Key="hello">水🌍é</T></Language>)");
-    WriteAsset("ui/theme.xml", "<Theme/>");
     const auto label = node->Add<Label>();
     node->Add<TextTypingEffect>()->localizactionStr = "hello";
     node->SetActive(true);
