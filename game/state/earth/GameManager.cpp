@@ -1,5 +1,3 @@
-#pragma clang diagnostic ignored "-Wunused"
-#pragma clang diagnostic ignored "-Wunused-parameter"
 #include "game/state/GameManager.h"
 
 #include "engine/core/Format.h"

@@ -56,6 +56,7 @@ float GameManager::ShowBoostTimer(float seconds) {
     const bool hasRoom = seconds <= kLongest - RemoteParameters::Reward_2X_Duration;
 
     const auto ui = UIManager::Instance();
+    if (!ui->g_2XScreen) return seconds;
     ui->b_2XPremiumCurrencyBtn->interactable = hasRoom;
     ui->b_2XVideoBtn->interactable = hasRoom && SorvikManager::Instance()->isRVAailable();
     ui->i_2XBar->fillAmount = seconds / kLongest;

@@ -20,6 +20,7 @@
 #include "game/state/RemoteParameters.h"
 #include "game/state/offline/OfflineEarnings.h"
 #include "game/state/timetravel/TimeTravelManager.h"
+#include "game/state/util/Views.h"
 
 namespace game {
 
@@ -68,16 +69,16 @@ void UpdateSunMultiplier(DataManager& data) {
 
 void ShowPrestige(DataManager& data) {
     const auto ui = UIManager::Instance();
-    ui->g_prestigeHUDButton->SetActive(true);
+    SetActiveIfPresent(ui->g_prestigeHUDButton, true);
     if (!data.IsPrestigeUnlocked) {
         data.IsPrestigeUnlocked = true;
-        ui->t_PrestigeHUDText->SetText(Format("{0:##.###}x", data.CurrentNewPrestige));
+        SetTextIfPresent(ui->t_PrestigeHUDText, Format("{0:##.###}x", data.CurrentNewPrestige));
         return;
     }
     const std::string factor = Format("{0:##.##}x", data.CurrentNewPrestige);
-    ui->t_PrestigeHUDText->SetText(factor);
-    ui->t_PrestigeScreenMessage->SetText(
-        Concat(GetText("prestige_screen_text_1"), " ", factor, " ", GetText("prestige_screen_text_2")));
+    SetTextIfPresent(ui->t_PrestigeHUDText, factor);
+    SetTextIfPresent(ui->t_PrestigeScreenMessage,
+                     Concat(GetText("prestige_screen_text_1"), " ", factor, " ", GetText("prestige_screen_text_2")));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "game/state/DataManager.h"
 #include "game/state/GameManager.h"
 #include "game/state/RemoteParameters.h"
+#include "game/state/util/Views.h"
 
 namespace game {
 
@@ -33,7 +34,7 @@ void FirstLoadingManager::ChangeProverb() {
 }
 
 void FirstLoadingManager::LoadProgress() {
-    UIManager::Instance()->t_2XDiamondCost->SetText(DataManager::GetString(RemoteParameters::Energy2X_Cost));
+    SetTextIfPresent(UIManager::Instance()->t_2XDiamondCost, DataManager::GetString(RemoteParameters::Energy2X_Cost));
     FinishIn(1);
 }
 
