@@ -169,9 +169,11 @@ void GameManager::LeaveLiveOps(int number) {
 void GameManager::ShowMainGame(bool shown) {
     isLiveOps = !shown;
     MainGameObj->SetActive(shown);
-    RVBtnObj->SetActive(shown);
-    // Its own timer may show it again during a mini-game; at this scale it stays unseen.
-    RVBtnObj->SetLocalScale(Vec3(shown ? 1.f : 0.f));
+    if (RVBtnObj) {
+        RVBtnObj->SetActive(shown);
+        // Its own timer may show it again during a mini-game; at this scale it stays unseen.
+        RVBtnObj->SetLocalScale(Vec3(shown ? 1.f : 0.f));
+    }
     UIManager::Instance()->ZedodoD2eVazuvi->sortingOrder = shown ? 0 : 1;
 }
 
