@@ -122,6 +122,7 @@ void Element::CheckElements_slider() {
         row->Child("objectTypeText")->Get<Label>()->SetText(GetText(required.name));
         elementSlider.push_back(row->Get<ElementSlider>());
         elementSlider.back()->objectType = required.name;
+        elementSlider.back()->DataInitialize();
         row->SetActive(true);
     }
 }
