@@ -81,7 +81,7 @@ using ItemReader = std::function<void(const Value&, std::string_view)>;
 
 void ReadList(const Value& into, std::string_view text, const ItemReader& readItem) {
     const Type& element = *into.GetType().Element();
-    if (!into.GetType().Ops().isFixedLength) into.Clear();
+    if (!into.GetType().IsFixedLength()) into.Clear();
     std::size_t index = 0;
     for (std::string_view itemText : element.IsNumber() ? Tokens(text, " \t\r\n,;") : SplitItems(text)) {
         const Value item = element.Create();

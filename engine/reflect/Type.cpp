@@ -8,6 +8,7 @@
 #include <typeindex>
 #include <unordered_map>
 
+#include "engine/core/Strings.h"
 #include "engine/core/TypeName.h"
 #include "engine/reflect/Value.h"
 
@@ -25,27 +26,17 @@ KnownTypes& Known() {
     return known;
 }
 
-void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
-    for (std::size_t at = text.find(from); at != text.npos; at = text.find(from, at + to.size())) {
-        text.replace(at, from.size(), to);
-    }
-}
-
 std::string DefaultName(const Type& type) {
     switch (type.Kind()) {
         case TypeKind::String: return "string";
         case TypeKind::List:
-            return fmt::format(fmt::runtime(type.Ops().isFixedLength ? "{}[]" : "List<{}>"),
-                               type.Element()->FullName());
+            return fmt::format(fmt::runtime(type.IsFixedLength() ? "{}[]" : "List<{}>"), type.Element()->FullName());
         case TypeKind::Map: return fmt::format("Map<{},{}>", type.Key()->FullName(), type.Element()->FullName());
         case TypeKind::Optional: return type.Element()->FullName() + "?";
         case TypeKind::Pointer: return type.Element()->FullName() + "*";
         default: break;
     }
-    std::string name = TypeName(type.Id());
-    ReplaceAll(name, "(anonymous namespace)::", "");
-    ReplaceAll(name, "::", ".");
-    return name;
+    return Replace(Replace(TypeName(type.Id()), "(anonymous namespace)::", ""), "::", ".");
 }
 
 std::vector<void*> ArgumentAddresses(std::span<const Type* const> parameters, std::span<const Value> arguments) {

@@ -157,6 +157,10 @@ public:
     bool IsScalar() const { return Kind() <= TypeKind::Enum; }
     bool IsNumber() const { return Kind() == TypeKind::Integer || Kind() == TypeKind::Float; }
     bool IsAbstract() const { return ops_.isAbstract || Details().isAbstract; }
+    bool IsSigned() const { return ops_.isSigned; }
+    bool IsPolymorphic() const { return ops_.isPolymorphic; }
+    bool IsFixedLength() const { return ops_.isFixedLength; }
+    std::size_t Size() const { return ops_.size; }
     // An abstract class named like IService.
     bool IsInterface() const;
     // Of a list, a map (its values), an optional or a pointer; of an event, its first argument. Otherwise null.
@@ -188,6 +192,7 @@ public:
     // For a class derived from Object that something else is to own.
     std::unique_ptr<Object> CreateObject() const;
 
+    // For Value and the loader.
     const detail::TypeOps& Ops() const { return ops_; }
 
 private:

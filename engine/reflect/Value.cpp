@@ -89,7 +89,7 @@ void Value::Assign(const Value& other) const {
 
     switch (type.Kind()) {
         case TypeKind::List:
-            if (!type.Ops().isFixedLength) Clear();
+            if (!type.IsFixedLength()) Clear();
             for (std::size_t i = 0; i < source.Count(); ++i) SetAt(i, source.At(i));
             break;
         case TypeKind::Map:
@@ -103,7 +103,7 @@ void Value::Assign(const Value& other) const {
                 if (field.IsReadable()) field.Set(*this, field.Get(source));
             }
             break;
-        default: std::memcpy(data_, source.data_, type.Ops().size);
+        default: std::memcpy(data_, source.data_, type.Size());
     }
 }
 
@@ -130,8 +130,8 @@ std::string Value::ToText() const {
             }
             [[fallthrough]];
         case TypeKind::Integer:
-            return type_->Ops().isSigned ? fmt::to_string(ToInteger())
-                                         : fmt::to_string(static_cast<std::uint64_t>(ToInteger()));
+            return type_->IsSigned() ? fmt::to_string(ToInteger())
+                                     : fmt::to_string(static_cast<std::uint64_t>(ToInteger()));
         case TypeKind::List:
         case TypeKind::Map: return fmt::format("{} ({})", type_->Name(), Count());
         case TypeKind::Optional:
@@ -144,8 +144,8 @@ std::string Value::ToText() const {
 long long Value::ToInteger() const {
     RequireNumeric(GetType());
     if (type_->Kind() == TypeKind::Float) return std::llround(std::trunc(ToDouble()));
-    const bool isSigned = type_->Ops().isSigned;
-    switch (type_->Ops().size) {
+    const bool isSigned = type_->IsSigned();
+    switch (type_->Size()) {
         case 1: return ReadInteger<std::int8_t>(data_, isSigned);
         case 2: return ReadInteger<std::int16_t>(data_, isSigned);
         case 4: return ReadInteger<std::int32_t>(data_, isSigned);
@@ -162,7 +162,7 @@ double Value::ToDouble() const {
 void Value::SetInteger(long long number) const {
     RequireNumeric(GetType());
     if (type_->Kind() == TypeKind::Float) return SetDouble(static_cast<double>(number));
-    switch (type_->Ops().size) {
+    switch (type_->Size()) {
         case 1: return WriteInteger<std::int8_t>(data_, type_->Kind() == TypeKind::Bool ? number != 0 : number);
         case 2: return WriteInteger<std::int16_t>(data_, number);
         case 4: return WriteInteger<std::int32_t>(data_, number);
@@ -199,7 +199,7 @@ void Value::SetAt(std::size_t index, const Value& item) const {
     const auto put = Require(&detail::TypeOps::put);
     const Type& element = *type_->Element();
     if (index < Count() && type_->Ops().hasAddressableItems) return At(index).Assign(item);
-    if (index >= Count() && type_->Ops().isFixedLength) {
+    if (index >= Count() && type_->IsFixedLength()) {
         throw std::out_of_range(fmt::format("{} holds only {} items", type_->FullName(), Count()));
     }
 

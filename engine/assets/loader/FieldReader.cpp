@@ -112,7 +112,7 @@ void FieldReader::Read(const Value& into, const XmlElement& source) const {
 
 void FieldReader::ReadItems(const Value& list, const XmlElement& source) const {
     if (!source.attributes.empty()) source.place.Fail(fmt::format("the list <{}> takes only items", source.tag));
-    if (!list.GetType().Ops().isFixedLength) list.Clear();
+    if (!list.GetType().IsFixedLength()) list.Clear();
     const Type& element = *list.GetType().Element();
     for (std::size_t index = 0; const XmlElement& child : source.children) {
         const Value item = element.Create();
@@ -141,7 +141,7 @@ void FieldReader::ReadEntries(const Value& map, const XmlElement& source) const 
 void FieldReader::ReadPointer(const Value& pointer, XmlElement source) const {
     const Type& base = *pointer.GetType().Element();
     const Type* type = &base;
-    if (base.Ops().isPolymorphic) {
+    if (base.IsPolymorphic()) {
         const auto name = Take(source, "type");
         if (name && *name != base.Name()) type = TypeRegistry::Current().FindDerived(base, *name);
         if (!type) source.place.Fail(fmt::format("there is no {} called '{}'", base.Name(), *name));
@@ -190,7 +190,7 @@ void FieldReader::ReadReference(const Value& ref, std::string_view text, const P
 }
 
 void FieldReader::ReadReferences(const Value& list, std::string_view text, const Place& place) const {
-    if (!list.GetType().Ops().isFixedLength) list.Clear();
+    if (!list.GetType().IsFixedLength()) list.Clear();
     const Value ref = list.GetType().Element()->Create();
     std::size_t count = 0;
     for (std::string_view item : SplitItems(text)) {

@@ -53,7 +53,6 @@ std::string Decode(std::string_view bytes) {
     return std::string(bytes.substr(bytes.starts_with("\xEF\xBB\xBF") ? 3 : 0));
 }
 
-// Loading builds the logger if it logs, and the logger loads the configuration: see LoadConfig.
 std::optional<std::string> TryLoadConfigTextFromFile() {
     const auto bytes = engine::Resources::ReadText(ConfigTools::RelativeConfigPath);
     if (bytes && !bytes->empty()) return Decode(*bytes);
@@ -169,7 +168,9 @@ std::shared_ptr<Config> ConfigTools::LoadConfigFromText(const std::optional<std:
 
 std::optional<std::string> ConfigTools::LoadConfigText(bool checkStreamingAssets) {
     if (checkStreamingAssets) {
-        if (auto text = engine::Resources::ReadText(RelativeConfigPath)) return text;
+        if (auto text =
+                Utility::FileUtility::ReadTextFile(RelativeConfigPath, Utility::TargetDirectory::StreamingAssets))
+            return text;
     }
     auto text = TryLoadConfigTextFromFile();
     if (!text) text = TryLoadCompressedConfigTextFromFile();
@@ -195,8 +196,9 @@ void ConfigTools::ApplyPatch(std::string_view patchText, bool permanent) {
     if (Prefs::GetString(LastPatchIdKey) == GetChecksum(patchText) && HasStoredPatch()) {
         return Log::Info("New patch is identical to currently applied one");
     }
+    const auto live = Core::Config();
     try {
-        MergePatch(*LoadConfig(), patchText, permanent);
+        MergePatch(live ? *live : *LoadConfig(), patchText, permanent);
     } catch (const Exception& error) {
         // Not only malformed text: a duplicate key is an argument error.
         Log::ErrorFormat("Unable to apply patch. Invalid json format. Details in exception:\n{0}", error);

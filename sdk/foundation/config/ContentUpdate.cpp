@@ -90,7 +90,7 @@ bool UpdateContentsOfArray(const Value& list, const PropertyTree& patch) {
         const std::optional<int> index = engine::TryParseInt(change.key);
         if (!index || *index < 0 || static_cast<std::size_t>(*index) > oldCount + kMaxListGrowth) {
             Log::ErrorFormat("`{0}` is not a valid index for object of type <{1}>", change.key, list.GetType());
-        } else if (static_cast<std::size_t>(*index) >= oldCount && list.GetType().Ops().isFixedLength) {
+        } else if (static_cast<std::size_t>(*index) >= oldCount && list.GetType().IsFixedLength()) {
             Log::Error("Dynamic expansion of arrays is not supported through reflection. Array will not be updated!");
             return false;
         } else {

@@ -52,7 +52,7 @@ public:
         } else if (type.Kind() == TypeKind::Pointer || type.Kind() == TypeKind::Optional) {
             instance.SetTarget(Read(*type.Element(), tree));
         } else if (type.Kind() == TypeKind::List && !type.AllAttributes().Has<SerializeToJsonDirectlyAttribute>()) {
-            type.Ops().isFixedLength ? ReadArray(instance, *tree) : ReadList(instance, *tree);
+            type.IsFixedLength() ? ReadArray(instance, *tree) : ReadList(instance, *tree);
         } else {
             type.Kind() == TypeKind::Map ? ReadDictionary(instance, *tree) : ReadFields(instance, *tree);
             if (auto* callback = instance.As<IDeserializationCallback>()) callback->OnDeserialization();

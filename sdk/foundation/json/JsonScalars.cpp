@@ -21,11 +21,11 @@ using engine::Value;
 bool StoreIfItFits(const Value& into, std::optional<std::int64_t> number) {
     if (!number) return false;
     into.SetInteger(*number);
-    return into.ToInteger() == *number && (*number >= 0 || into.GetType().Ops().isSigned);
+    return into.ToInteger() == *number && (*number >= 0 || into.GetType().IsSigned());
 }
 
 bool ReadInteger(const Value& into, std::string_view text) {
-    if (into.GetType().Ops().isSigned || into.GetType().Ops().size < sizeof(std::uint64_t)) {
+    if (into.GetType().IsSigned() || into.GetType().Size() < sizeof(std::uint64_t)) {
         return StoreIfItFits(into, engine::TryParseLong(text));
     }
     const std::string digits = engine::TrimStart(engine::Trim(text), "+");

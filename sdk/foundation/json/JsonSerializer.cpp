@@ -115,7 +115,7 @@ private:
             return AppendQuoted(json_, ObjectValueToString(value));
         if (type.Kind() != TypeKind::Enum) {
             json_ += ObjectValueToString(value);
-        } else if (type.Ops().size == sizeof(int)) {
+        } else if (type.Size() == sizeof(int)) {
             json_ += std::to_string(value.ToInteger());
         } else {
             throw InvalidOperationException(type.FullName() + " is not a 32-bit enumeration.");

@@ -215,7 +215,7 @@ engine::Value ReflectionUtility::CreateInstance(std::string_view typeName, Argum
 }
 
 engine::Value ReflectionUtility::GetDefaultValue(const Type* type) {
-    if (!type || type->Ops().isPolymorphic) return {};
+    if (!type || type->IsPolymorphic()) return {};
     try {
         return type->Create();
     } catch (const std::exception& error) {
