@@ -4,8 +4,6 @@
 
 namespace game {
 
-class SubCatagory;
-
 // What Earth's creation and preservation elements share: their units take slots of the planet's surface.
 class SurfaceElement : public Make100Element {
 public:
@@ -23,8 +21,7 @@ public:
     virtual void SyncOldData() const = 0;
     int GetSavedElements() const override;
 
-    int Type = kWaterSlots;                                    // set by the designer
-    engine::List<engine::Ref<SubCatagory>> subCatagoriesList;  // belongs to the research screen
+    int Type = kWaterSlots;  // set by the designer
 
 protected:
     explicit SurfaceElement(std::string_view legacyPriceKey);
