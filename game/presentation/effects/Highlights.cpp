@@ -3,7 +3,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Strings.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "engine/ui/Image.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "game/state/DataManager.h"
 
@@ -55,7 +55,8 @@ void ButtonShineEffect::Disable() {
 
 bool ButtonShineEffect::LooksDisabled() const {
     const Ref<Image> face = GetNode()->Parent()->Find<Image>();
-    return face && Contains(face->sprite.Name(), "Disable");
+    const Ref<Button> button = GetNode()->Parent()->Find<Button>();
+    return (face && Contains(face->sprite.Name(), "Disable")) || (button && !button->interactable);
 }
 
 void ButtonShineEffect::Remove() {

@@ -6,8 +6,8 @@
 // Effects that draw the eye to a part of the interface.
 namespace game {
 
-// Sweeps its node, a shine, across the masked button that is its parent. It waits while that button's sprite has
-// "Disable" in its name, and removes itself on a low-end device.
+// Sweeps its node, a shine, across the masked button that is its parent. It waits while that button is greyed
+// out or has "Disable" in its sprite's name, and removes itself on a low-end device.
 class ButtonShineEffect final : public engine::Component {
 public:
     static void Describe(engine::TypeBuilder<ButtonShineEffect>& type);

@@ -56,7 +56,10 @@ void ParticleManager::GenerateEnergyDrain(Source fromObject) {
 }
 
 Ref<Node> ParticleManager::Spawn(const Template& effect, Source from) const {
-    return Instantiate(effect, {RectTransform::CanvasRectOf(*from).Center(), 0}, kNoRotation, Parent);
+    const Vec3 place{RectTransform::CanvasRectOf(*from).Center(), 0};
+    const Ref<Node> node = Instantiate(effect, Parent);
+    node->SetPosition(place);
+    return node;
 }
 
 void ParticleManager::SpawnBriefly(const Template& effect, Source from) const {

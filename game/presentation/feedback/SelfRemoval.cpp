@@ -15,10 +15,19 @@ void MoveAndDestroyParticle::Describe(TypeBuilder<MoveAndDestroyParticle>& type)
 }
 
 void MoveAndDestroyParticle::OnStart() {
+    KeepOnScreen();
     Tween::Fade(image, 0, 0.35f);
     Tween::Fade(text, 0, 0.35f);
     Tween::MoveLocalY(GetNode(), GetNode()->LocalPosition().y + 100, 0.4f);
     GetNode()->DestroyAfter(0.41f);
+}
+
+void MoveAndDestroyParticle::KeepOnScreen() const {
+    constexpr float kMargin = 8;
+    Layout::ForceRebuild(GetNode());
+    const Rect rect = RectTransform::CanvasRectOf(*GetNode()).Expanded(kMargin);
+    const float shift = std::max(0.f, -rect.min.x) - std::max(0.f, rect.max.x - Screen::kWidth);
+    GetNode()->SetPosition(GetNode()->Position() + kRight * shift);
 }
 
 void ParticleAutoDestroy::Describe(TypeBuilder<ParticleAutoDestroy>& type) {

@@ -13,6 +13,7 @@ public:
 
 private:
     void OnStart() override;
+    void KeepOnScreen() const;
 
     engine::Ref<engine::Image> image;
     engine::Ref<engine::Label> text;

@@ -117,7 +117,9 @@ void UIManager::PrivacyPolicy() {
     ManageConsents();
 }
 
-void UIManager::ManageConsents() {}
+void UIManager::ManageConsents() {
+    Console::Warning("There is no consent service to open.");
+}
 
 void UIManager::PrivacySettings() {
     Console::Log("Privacy Settings");

@@ -24,6 +24,7 @@ void WorldHud::Describe(TypeBuilder<WorldHud>& type) {
     type.Field("groups", &WorldHud::groups)
         .Field("Energy", &WorldHud::Energy)
         .Field("EnergyPerSec", &WorldHud::EnergyPerSec)
+        .Field("rateUnit", &WorldHud::rateUnit)
         .Field("t_HumanPopulation", &WorldHud::t_HumanPopulation)
         .Field("t_HumansPerSecond", &WorldHud::t_HumansPerSecond)
         .Field("CreationScreen", &WorldHud::CreationScreen)
@@ -59,6 +60,8 @@ Ref<Node> WorldHud::EnergyIcon() const {
 
 void WorldHud::SetUI() {
     Energy->SetText(DataManager::GetString(Economy(world_).Energy, true));
+    // During a boost the label counts its seconds down, and is not a rate.
+    rateUnit->SetActive(GameManager::Instance()->EnergyGeneratedPerSecondMultiplierTimer <= 0);
     UIManager::Instance()->ShowMultiplier();
 }
 

@@ -38,6 +38,7 @@ public:
 
     // Set in the scene
     engine::Ref<engine::Label> Energy, EnergyPerSec;
+    engine::Ref<engine::Node> rateUnit;  // the words after EnergyPerSec
     engine::Ref<engine::Label> t_HumanPopulation, t_HumansPerSecond;
     engine::Ref<engine::Node> CreationScreen, UpgradesScreen;  // a list's screen holds a "Scroll View"
     engine::Ref<engine::Button> UpgradeOfflineTimeButton, UpgradeOfflineCapacityButton, UpgradeTapEnergyButton;

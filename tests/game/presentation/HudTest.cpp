@@ -1,5 +1,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "game/elements/earth/Element.h"
+#include "game/elements/earth/PreservationElement.h"
 #include "game/presentation/feedback/GainEffect.h"
 #include "game/presentation/feedback/ParticleManager.h"
 #include "game/presentation/hints/TutorialManager.h"
@@ -33,6 +35,39 @@ TEST_F(HudTest, AHoldRepeatsFasterAndFasterUntilItIsBroken) {
     Hold("Multiplier/Lock", 2);
     EXPECT_EQ(repeats, 2);
     EXPECT_TRUE(Ui()->myUpdate.IsEmpty());
+}
+
+TEST_F(HudTest, APressOnACardBuysOnceAndAHoldAddsItsRepeats) {
+    const Ref<Element> water = GameManager::Instance()->Elements[GameManager::kWater];
+    const std::string buy = water->AddButton->GetNode()->Path();
+    Hold(buy, 0.2);
+    Wait(1);
+    EXPECT_EQ(water->GetSavedElements(), 1);
+    Hold(buy, 1.05);
+    Wait(1);
+    EXPECT_EQ(water->GetSavedElements(), 6);
+}
+
+TEST_F(HudTest, AShortcutScrollsItsRowIntoView) {
+    const auto expectInView = [](const Ref<Node>& screen, const ElementBase& row) {
+        const Rect card = RectTransform::CanvasRectOf(*row.AddButton->GetNode()->Parent());
+        EXPECT_TRUE(RectTransform::CanvasRectOf(*screen).Contains(card.Center())) << row.Name();
+    };
+    const Ref<GameManager> earth = GameManager::Instance();
+    Ui()->HumanScroll();
+    Wait(2.5);
+    expectInView(Ui()->CreationScreen, *earth->Elements[GameManager::kHumans]);
+    for (int i = 0; i < earth->Elements.Count(); ++i) {
+        Ui()->ScrollToLevelCentered2(i, 0.3f);
+        Wait(0.4);
+        expectInView(Ui()->CreationScreen, *earth->Elements[i]);
+    }
+    Ui()->OpenPreservationScreen();
+    for (int i = 0; i < earth->PreservationElements.Count(); ++i) {
+        Ui()->ScrollToLevelCentered(i, 0.3f);
+        Wait(0.4);
+        expectInView(Ui()->PreservationScreen, *earth->PreservationElements[i]);
+    }
 }
 
 TEST_F(HudTest, EachWorldHasItsOwnCycleOfBuyAmounts) {
@@ -86,15 +121,15 @@ TEST_F(HudTest, ASecondAnnouncementRestartsTheTime) {
     Ui()->EnableUnlockItemMessage("first");
     Ui()->EnableActivationMessage("one");
     Wait(2);
-    Ui()->EnableUnlockItemMessage("second");
+    Ui()->EnableUnlockItemMessage("later");
     Ui()->EnableActivationMessage("two");
     Wait(2.9);
     EXPECT_TRUE(Shows("two"));
     Wait(2);
     EXPECT_FALSE(Shows("two"));
-    EXPECT_TRUE(Shows("second"));
+    EXPECT_TRUE(Shows("later"));
     Wait(0.2);
-    EXPECT_FALSE(Shows("second"));
+    EXPECT_FALSE(Shows("later"));
 }
 
 TEST_F(HudTest, RewardIconsReachTheirCounterAndEveryEffectGoesAway) {
@@ -107,6 +142,10 @@ TEST_F(HudTest, RewardIconsReachTheirCounterAndEveryEffectGoesAway) {
     effects->GenerateSparkles(middle);
     effects->GenerateEnergyDrain(middle);
     effects->GenerateDimondsDrain(middle);
+
+    effects->GenerateEnergyParticle("+1", DataManager::Instance()->t_Sun);
+    EXPECT_EQ(Vec2(middle->Children().back()->Position()),
+              RectTransform::CanvasRectOf(*DataManager::Instance()->t_Sun).Center());
 
     Wait(1.48);
     const Ref<Node> energy = Scene::Find<EnergyGainEffect>()->GetNode();
