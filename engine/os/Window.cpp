@@ -171,6 +171,11 @@ void Window::Present() {
     KeepToDisplayRate();
 }
 
+bool Window::IsSoftwareRendered() {
+    const auto* name = IsOpen() ? reinterpret_cast<const char*>(glGetString(GL_RENDERER)) : nullptr;
+    return name && (std::string_view(name).starts_with("llvmpipe") || std::string_view(name).starts_with("softpipe"));
+}
+
 Lifetime Window::ContextLifetime() {
     return state->contextAlive;
 }

@@ -44,6 +44,7 @@ public:
     // Drawing.
     static void Present();              // shows the frame, at the display's rate
     static Lifetime ContextLifetime();  // ends with the context, and every GL object with it
+    static bool IsSoftwareRendered();
 };
 
 }  // namespace engine

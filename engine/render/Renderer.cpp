@@ -71,14 +71,14 @@ void DrawFlats(std::span<const Ref<FlatRenderer>> flats, const Camera& camera) {
     });
 }
 
-void DrawView(const Camera& camera) {
+void DrawView(const Camera& camera, bool multisample) {
     if (camera.clears && camera.sky) state->sky.Draw(*camera.sky);
 
     const Sight sight(camera);
     const std::vector<Ref<FlatRenderer>> flats = FlatsInDrawingOrder(camera, sight);
     const auto firstOver = std::ranges::find_if(flats, [](const auto& flat) { return flat->sortingOrder >= 0; });
     DrawFlats({flats.begin(), firstOver}, camera);
-    state->meshes.Draw(camera, sight);
+    state->meshes.Draw(camera, sight, multisample);
     DrawFlats({firstOver, flats.end()}, camera);
 }
 
@@ -105,22 +105,28 @@ void ClearWindow(const PixelRect& viewport, Color background) {
     glDisable(GL_SCISSOR_TEST);
 }
 
-}  // namespace
-
-void Renderer::DrawFrame() {
-    Window::EnsureOpen();
+void Draw(bool multisample) {
     gl::TakeDrawCallCount();
     const PixelRect viewport = Window::Viewport();
     const std::vector<Ref<Camera>> cameras = CamerasThatShow();
     ClearWindow(viewport, BackgroundOf(cameras));
     glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
-    for (const Ref<Camera>& camera : cameras) DrawView(*camera);
+    for (const Ref<Camera>& camera : cameras) DrawView(*camera, multisample);
     Batch(Canvas::DrawAll);
     state->drawCalls = gl::TakeDrawCallCount();
 }
 
+}  // namespace
+
+void Renderer::DrawFrame() {
+    Window::EnsureOpen();
+    // Without a graphics card multisampling doubles the work of a frame; there the seams alone soften the edges.
+    Draw(!Window::IsSoftwareRendered());
+}
+
 Bitmap Renderer::Capture() {
-    DrawFrame();
+    Window::EnsureOpen();
+    Draw(true);
     const PixelRect viewport = Window::Viewport();
     Bitmap picture(viewport.width, viewport.height);
     glReadPixels(viewport.x, viewport.y, viewport.width, viewport.height, GL_RGBA, GL_UNSIGNED_BYTE,

@@ -10,7 +10,7 @@ class Renderer {
 public:
     // Window::Present shows it.
     static void DrawFrame();
-    // Draws a frame and gives the canvas's part of it, at the window's resolution.
+    // Draws a frame and gives the canvas's part of it, at the window's resolution and always multisampled.
     static Bitmap Capture();
 
     // Of the last frame.

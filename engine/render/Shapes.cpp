@@ -68,6 +68,8 @@ Geometry Tile() {
     Geometry tile;
     tile.AddFace({foot[0] + up, foot[1] + up, foot[2] + up, foot[3] + up});
     for (int i = 0; i < 4; ++i) tile.AddFace({foot[i], foot[(i + 1) % 4], foot[(i + 1) % 4] + up, foot[i] + up});
+    // The sides are lit almost like the top, or their slivers between level neighbours would sparkle as the view turns.
+    for (Vertex& vertex : tile.vertices) vertex.normal = glm::normalize(vertex.normal + up * 0.6f);
     return tile;
 }
 

@@ -2,6 +2,7 @@
 //
 //     globaris-benchmark [PICTURE.png]
 #include <fmt/format.h>
+#include <malloc.h>
 
 #include <chrono>
 #include <functional>
@@ -63,6 +64,9 @@ bool MeasureRestingNodes() {
 }
 
 bool MeasureDrawing(const char* picture) {
+    // Mesa frees its bins after each frame. If the heap then shrinks, page faults triple the bare draw's time.
+    mallopt(M_TRIM_THRESHOLD, 128 << 20);
+    mallopt(M_MMAP_THRESHOLD, 30 << 20);
     ResetStatics();
     app::RegisterTypes(TypeRegistry::Current());
     Window::OpenOffscreen({540, 960});

@@ -7,7 +7,7 @@
 namespace engine::gl {
 
 // A clear, multisampled sheet with a depth buffer, which smooths the edges of what is drawn between Begin and End.
-// It covers only the part of the viewport that needs it, and that is what lets a software renderer afford it.
+// It covers only the part of the viewport that needs it.
 class SmoothTarget {
 public:
     SmoothTarget();

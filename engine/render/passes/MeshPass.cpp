@@ -73,7 +73,7 @@ void main() {
     result *= texture(picture, place + pictureOffset);
 #endif
 #ifdef SEAMS
-    // A border a pixel wide, at any distance.
+    // A border a pixel wide, with soft edges: it hides the steps where two faces meet.
     vec2 pixels = (0.5 - abs(place - 0.5)) / fwidth(place);
     result.rgb *= 1.0 - seams * clamp(1.2 - min(pixels.x, pixels.y), 0.0, 1.0);
 #endif
@@ -114,10 +114,10 @@ void Switch(GLenum feature, bool on) {
 
 }  // namespace
 
-void MeshPass::Draw(const Camera& camera, const Sight& sight) {
+void MeshPass::Draw(const Camera& camera, const Sight& sight, bool multisample) {
     const PixelRect area = Gather(camera, sight);
     if (area.width <= 0 || area.height <= 0) return;
-    target_.Begin(Window::Viewport(), area);
+    multisample ? target_.Begin(Window::Viewport(), area) : glClear(GL_DEPTH_BUFFER_BIT);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glFrontFace(GL_CW);
@@ -128,7 +128,7 @@ void MeshPass::Draw(const Camera& camera, const Sight& sight) {
     glDepthMask(GL_TRUE);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
-    target_.End();
+    if (multisample) target_.End();
 }
 
 PixelRect MeshPass::Gather(const Camera& camera, const Sight& sight) {

@@ -15,7 +15,7 @@ namespace engine {
 // Draws the meshes that a camera sees, one instanced call a batch: the solid ones, then the see-through ones.
 class MeshPass {
 public:
-    void Draw(const Camera& camera, const Sight& sight);
+    void Draw(const Camera& camera, const Sight& sight, bool multisample);
 
 private:
     // The visible part of a batch, as a stretch of visible_.
