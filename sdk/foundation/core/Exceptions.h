@@ -34,6 +34,17 @@ public:
     using Exception::Exception;
 };
 
+class NotSupportedException : public Exception {
+public:
+    using Exception::Exception;
+};
+
+class NotImplementedException : public Exception {
+public:
+    explicit NotImplementedException(const std::string& message = "The method or operation is not implemented.")
+        : Exception(message) {}
+};
+
 // The policy for failures that SDK code does not handle itself: thrown, or only logged, as the configuration says.
 class Exceptions {
 public:

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/core/Static.h"
+#include "sdk/foundation/core/Exceptions.h"
+#include "sdk/foundation/core/ServiceAttributes.h"
+#include "sdk/foundation/reflection/ReflectionUtility.h"
+
+namespace Velmora {
+
+// A new instance of the first registered class that implements T. Throws if the platform has none.
+template <class T>
+std::shared_ptr<T> CreatePlatformClass() {
+    if (auto instance = ReflectionUtility::CreateFirstInheritingInstance<T>()) return instance;
+    throw InvalidOperationException("This platform has no implementation of " + DottedName(typeid(T)) + ".");
+}
+
+// The process's one bridge to an outside SDK, made on first use.
+template <class T>
+T& PlatformBridge() {
+    static engine::Static<std::shared_ptr<T>> bridge;
+    if (!*bridge) bridge = CreatePlatformClass<T>();
+    return **bridge;
+}
+
+}  // namespace Velmora
