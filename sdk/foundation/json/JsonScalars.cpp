@@ -2,6 +2,7 @@
 
 #include <any>
 #include <charconv>
+#include <cmath>
 
 #include "engine/core/DateTime.h"
 #include "engine/core/Numbers.h"
