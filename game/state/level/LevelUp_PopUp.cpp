@@ -53,6 +53,10 @@ void LevelUp_PopUp::Describe(TypeBuilder<LevelUp_PopUp>& type) {
         .Method("EarnByVideo5_Reward", &LevelUp_PopUp::EarnByVideo5_Reward);
 }
 
+void LevelUp_PopUp::OnStart() {
+    if (Saved<int> freeRewardsTaken{"CollectByFreeByLevelUp"}; !freeRewardsTaken.Exists()) freeRewardsTaken = 0;
+}
+
 void LevelUp_PopUp::OnEnable() {
     SetActiveIfPresent(collectByFreeObj, false);
     SetActiveIfPresent(otherBtnsObj, true);

@@ -34,6 +34,7 @@ public:
     engine::Ref<engine::Label> videoRewardEnergy5Text, videoDisplayEnergy5Text, EarnTextFreeText;
 
 private:
+    void OnStart() override;
     void OnEnable() override;
     void EarnByVideo30_Reward();
     void Grant(int multiplier);
