@@ -12,6 +12,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Motion.h"
+#include "engine/ui/Pager.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Theme.h"
@@ -235,7 +236,7 @@ void EventSystem::Describe(TypeBuilder<EventSystem>& type) {
 void RegisterInterfaceTypes(TypeRegistry& registry) {
     registry.Reader<Color>(&Theme::GetColor).Reader<Insets>(&ParseInsets).Reader<Sprite>(&Sprite::Load);
     registry.Add<Canvas, CanvasGroup, Mask, EventSystem, Layout, Row, Column, Grid>()
-        .Add<Graphic, CanvasParticles, Image, Box, Label, Toggle, Slider, ScrollView, PopIn, Spin>()
+        .Add<Graphic, CanvasParticles, Image, Box, Label, Toggle, Slider, ScrollView, Pager, PopIn, Spin>()
         .NodeAttributes<RectTransform>(
             {"anchor", "pivot", "pos", "size", "width", "height", "inset", "grow", "ignoreLayout"})
         .NodeAttributes<Button>({"onTap"})

@@ -62,7 +62,6 @@ public:
     // Shows the missions icon if this world has missions left.
     virtual void CheckAllMissions() {}
     Screens Screentype = Screens::Game;  // the open tab
-    int UpgradeIndexForFreeUpgrade = 0;  // the row that waits for a video
 
     // The world switch. OnEnter runs while LastPlanetActive may still name the previous world.
     virtual void ActivateUI(bool IsActivate) = 0;

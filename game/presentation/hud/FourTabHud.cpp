@@ -11,11 +11,9 @@ void FourTabHud::Describe(engine::TypeBuilder<FourTabHud>& type) {
         .Field("g_CreationTemplate", &FourTabHud::g_CreationTemplate)
         .Field("g_PreservationTemplate", &FourTabHud::g_PreservationTemplate)
         .Field("g_ProtectionTemplate", &FourTabHud::g_ProtectionTemplate)
-        .Field("g_UpgradesTemplate", &FourTabHud::g_UpgradesTemplate)
         .Field("t_CreationParent", &FourTabHud::t_CreationParent)
         .Field("t_PreservationParent", &FourTabHud::t_PreservationParent)
         .Field("t_ProtectionParent", &FourTabHud::t_ProtectionParent)
-        .Field("t_UpgradesParent", &FourTabHud::t_UpgradesParent)
         .Method("OpenPreservationScreen", &FourTabHud::OpenPreservationScreen)
         .Method("OpenProtectionScreen", &FourTabHud::OpenProtectionScreen);
 }

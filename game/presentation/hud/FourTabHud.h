@@ -20,8 +20,8 @@ public:
 
     // Set in the scene: the other two screens, and for each tab the template of a row and the parent of its rows.
     engine::Ref<engine::Node> PreservationScreen, AtmosphereScreen;
-    engine::Template g_CreationTemplate, g_PreservationTemplate, g_ProtectionTemplate, g_UpgradesTemplate;
-    engine::Ref<engine::Node> t_CreationParent, t_PreservationParent, t_ProtectionParent, t_UpgradesParent;
+    engine::Template g_CreationTemplate, g_PreservationTemplate, g_ProtectionTemplate;
+    engine::Ref<engine::Node> t_CreationParent, t_PreservationParent, t_ProtectionParent;
 
 protected:
     // What a world does once the tab is showing. By default, it checks its rows.

@@ -4,6 +4,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
 #include "game/presentation/hud/UIManager.h"
+#include "game/upgrades/research/ReduceTimePopup.h"
 
 namespace game {
 
@@ -16,6 +17,7 @@ void DescribeLists(TypeBuilder<UIManager>& type) {
         .Field("t_CreationSR", &UIManager::t_CreationSR)
         .Field("t_PreservationSR", &UIManager::t_PreservationSR)
         .Field("g_UpgradesTemplate2", &UIManager::g_UpgradesTemplate2)
+        .Field("ReduceTimePopup", &UIManager::ReduceTimePopup)
         .Field("btnOnColor", &UIManager::btnOnColor)
         .Field("btnOffColor", &UIManager::btnOffColor)
         .Method("HumanScroll", &UIManager::HumanScroll);

@@ -29,6 +29,8 @@ void WorldHud::Describe(TypeBuilder<WorldHud>& type) {
         .Field("t_HumansPerSecond", &WorldHud::t_HumansPerSecond)
         .Field("CreationScreen", &WorldHud::CreationScreen)
         .Field("UpgradesScreen", &WorldHud::UpgradesScreen)
+        .Field("g_UpgradesTemplate", &WorldHud::g_UpgradesTemplate)
+        .Field("t_UpgradesParent", &WorldHud::t_UpgradesParent)
         .Field("UpgradeOfflineTimeButton", &WorldHud::UpgradeOfflineTimeButton)
         .Field("UpgradeOfflineCapacityButton", &WorldHud::UpgradeOfflineCapacityButton)
         .Field("UpgradeTapEnergyButton", &WorldHud::UpgradeTapEnergyButton)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/assets/Template.h"
 #include "engine/core/Math.h"
 #include "engine/draw/Sprite.h"
 #include "engine/scene/Component.h"
@@ -41,6 +42,8 @@ public:
     engine::Ref<engine::Node> rateUnit;  // the words after EnergyPerSec
     engine::Ref<engine::Label> t_HumanPopulation, t_HumansPerSecond;
     engine::Ref<engine::Node> CreationScreen, UpgradesScreen;  // a list's screen holds a "Scroll View"
+    engine::Template g_UpgradesTemplate;
+    engine::Ref<engine::Node> t_UpgradesParent;
     engine::Ref<engine::Button> UpgradeOfflineTimeButton, UpgradeOfflineCapacityButton, UpgradeTapEnergyButton;
     ImageList i_BottomUIButtons;
     engine::Sprite s_BottomUINormalButton, s_BottomUIActiveButton;

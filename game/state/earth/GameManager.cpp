@@ -12,6 +12,9 @@
 #include "game/live/analytics/AnalyticsManager.h"
 #include "game/presentation/hints/TutorialManager.h"
 #include "game/state/DataManager.h"
+#include "game/upgrades/cards/Upgrade.h"
+#include "game/upgrades/lists/BoostList.h"
+#include "game/upgrades/research/EarthUpgradesNew2.h"
 
 namespace game {
 
@@ -24,7 +27,10 @@ void GameManager::Describe(TypeBuilder<GameManager>& type) {
     type.Field("Elements", &GameManager::Elements)
         .Field("PreservationElements", &GameManager::PreservationElements)
         .Field("AtmosphereElements", &GameManager::AtmosphereElements)
+        .Field("OfflineUpgrades", &GameManager::OfflineUpgrades)
         .Field("isUpgrade2", &GameManager::isUpgrade2)
+        .Field("Upgrades", &GameManager::Upgrades)
+        .Field("Upgrades2", &GameManager::Upgrades2)
         .Field("DisableElementIcon", &GameManager::DisableElementIcon)
         .Field("DisableAtmpsphereElementIcon", &GameManager::DisableAtmpsphereElementIcon)
         .Field("g_EarthMainObject", &GameManager::g_EarthMainObject)

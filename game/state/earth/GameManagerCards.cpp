@@ -13,6 +13,9 @@
 #include "game/state/DisasterManager.h"
 #include "game/state/GameManager.h"
 #include "game/state/offline/OfflineManagerLogic.h"
+#include "game/upgrades/cards/Upgrade.h"
+#include "game/upgrades/lists/BoostList.h"
+#include "game/upgrades/research/EarthUpgradesNew2.h"
 
 namespace game {
 
@@ -72,11 +75,23 @@ void GameManager::CheckCreationEnergies() {
     }
 }
 
-void GameManager::CheckUpgrades() {}
+void GameManager::CheckUpgrades() {
+    for (const Ref<Upgrade>& upgrade : OfflineUpgrades) upgrade->CheckElement();
+    if (isUpgrade2) {
+        Upgrades2->CheckElement();
+        Upgrades2->CheckPreservationElement();
+    } else {
+        Upgrades->CheckElement();
+    }
+}
 
-void GameManager::AdvanceResearch() {}
+void GameManager::AdvanceResearch() {
+    Upgrades2->Advance();
+}
 
-void GameManager::ClearList() {}
+void GameManager::ClearList() {
+    Upgrades2->ClearList();
+}
 
 void GameManager::SufferDisaster() {
     DisasterManager::TakeTenth(Elements);
@@ -88,6 +103,19 @@ void GameManager::AdvanceDisasterMeters(float amount) {
     DisasterManager::AdvanceMeters(AtmosphereElements, amount);
 }
 
-void GameManager::ReportPurchases() const {}
+void GameManager::ReportPurchases() const {
+    const auto analytics = AnalyticsManager::Instance();
+    const auto report = [&](std::string_view family, const auto& elements) {
+        for (const auto& element : elements) {
+            analytics->LogBasicGAEvent(
+                Concat(family, ":", Replace(element->ElementName, " ", ""), ":", element->NumberOfClicks()));
+        }
+    };
+    report("EarthCreationUpgrades", Elements);
+    report("EarthPreservationUpgrades", PreservationElements);
+    report("EarthProtectionUpgrades", AtmosphereElements);
+    analytics->LogBasicGAEvent(Concat("OfflineUpgradesEarth:Capacity:", OfflineUpgrades[0]->NumberOfClicks()));
+    analytics->LogBasicGAEvent(Concat("OfflineUpgradesEarth:Time:", OfflineUpgrades[1]->NumberOfClicks()));
+}
 
 }  // namespace game

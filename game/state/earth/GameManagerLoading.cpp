@@ -9,6 +9,9 @@
 #include "game/state/GameManager.h"
 #include "game/state/loading/FirstLoadingManager.h"
 #include "game/state/util/IListExtensions.h"
+#include "game/upgrades/cards/Upgrade.h"
+#include "game/upgrades/lists/BoostList.h"
+#include "game/upgrades/research/EarthUpgradesNew2.h"
 
 namespace game {
 
@@ -92,7 +95,19 @@ void GameManager::LoadAtmosphereElements() {
     });
 }
 
-void GameManager::LoadUpgrades() {}
+void GameManager::LoadUpgrades() {
+    for (const Ref<Upgrade>& upgrade : OfflineUpgrades) {
+        Guard("Loading an upgrade", [&] {
+            upgrade->Initialize();
+            upgrade->SetButtonElements();
+        });
+    }
+    if (isUpgrade2) {
+        Upgrades2->Initialize();
+    } else {
+        Upgrades->Initialize();
+    }
+}
 
 void GameManager::OnLoaded() {
     FirstLoadingManager::Instance()->SetOnComplete();
