@@ -60,8 +60,8 @@ public:
 
     // The light, in the camera's own space.
     Vec3 towardsSun{0.55f, 0.55f, -0.63f};
-    Color sunlight{0.72f, 0.70f, 0.64f};
-    Color ambient{0.42f, 0.44f, 0.54f};
+    Color sunlight{0.66f, 0.64f, 0.57f};
+    Color ambient{0.50f, 0.52f, 0.62f};
 
 private:
     void OnEnable() override;

@@ -58,7 +58,7 @@ void BareCubes::Draw() {
     glEnable(GL_CULL_FACE);
     program_.Use();
     program_.Set("viewProjection", glm::translate(glm::perspectiveLH_NO(glm::radians(60.f), size.x / size.y, 0.3f, 6.f),
-                                                  {0, 0.7f, 3.2f}));
+                                                  {0, 0.7f, 3.3f}));
     cube_.Bind();
     glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(cube_.GetGeometry().indices.size()), GL_UNSIGNED_INT,
                             nullptr, count_);
