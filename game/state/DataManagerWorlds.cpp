@@ -1,5 +1,3 @@
-#pragma clang diagnostic ignored "-Wunused"
-#pragma clang diagnostic ignored "-Wunused-parameter"
 // The switch between worlds.
 
 #include "engine/core/Clock.h"
@@ -8,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/elements/earth/Element.h"
+#include "game/live/missions/MissionManager.h"
 #include "game/presentation/hints/TutorialManager.h"
 #include "game/presentation/hud/UIManager.h"
 #include "game/presentation/text/LocalizationManager.h"
@@ -58,7 +57,11 @@ void ShowOnly(WorldManager& entered) {
 }
 
 // Each Earth shows its own missions again as it is entered; Mars has none.
-void HideMissions(World entered) {}
+void HideMissions(World entered) {
+    const auto missions = MissionManager::Instance();
+    if (entered != World::Earth) missions->g_MissionsHUDIcon->SetActive(false);
+    if (IsMars(entered)) missions->MissionProgressBarBGObj->SetActive(false);
+}
 
 void RestartTimeAwayIfPaid(WorldManager& manager) {
     if (!manager.IsOfflineTaken) return;

@@ -9,6 +9,7 @@
 #include "game/elements/earth/Element.h"
 #include "game/elements/earth/PreservationElement.h"
 #include "game/live/analytics/AnalyticsManager.h"
+#include "game/live/missions/MissionManager.h"
 #include "game/presentation/hud/UIManager.h"
 #include "game/state/DisasterManager.h"
 #include "game/state/GameManager.h"
@@ -29,11 +30,16 @@ void GameManager::ActivateEarthUI(bool IsActivate) {
 void GameManager::OnEnter() {
     CheckAllMissions();
     CheckElements();
+    MissionManager::Instance()->UpdateMissionProgress();
 }
 
-void GameManager::CheckAllMissions() {}
+void GameManager::CheckAllMissions() {
+    MissionManager::Instance()->CheckAllMissions();
+}
 
-void GameManager::CountTowardsMissions(float earned) {}
+void GameManager::CountTowardsMissions(float earned) {
+    MissionManager::Instance()->CheckForEarnMissionAndAdd(earned);
+}
 
 void GameManager::CheckElements(bool) {
     if (!IsGameManagerLoadComplete) return;

@@ -5,6 +5,7 @@
 #include "game/elements/earth/AtmosphereElement.h"
 #include "game/elements/earth/Element.h"
 #include "game/elements/earth/PreservationElement.h"
+#include "game/live/missions/MissionManager.h"
 #include "game/presentation/hud/UIManager.h"
 #include "game/state/GameManager.h"
 #include "game/state/loading/FirstLoadingManager.h"
@@ -110,6 +111,7 @@ void GameManager::LoadUpgrades() {
 }
 
 void GameManager::OnLoaded() {
+    MissionManager::Instance()->Initialize();
     FirstLoadingManager::Instance()->SetOnComplete();
 }
 

@@ -11,6 +11,7 @@
 #include "game/elements/earth/Element.h"
 #include "game/live/ads/SorvikManager.h"
 #include "game/live/analytics/AnalyticsManager.h"
+#include "game/live/missions/MissionManager.h"
 #include "game/presentation/hints/TutorialManager.h"
 #include "game/presentation/hints/TutorialProgress.h"
 #include "game/presentation/hud/UIManager.h"
@@ -88,6 +89,7 @@ void GameManager::Operations() {
     UpdateVideoButtons();
 
     Produce();
+    MissionManager::Instance()->Operate();
     Update2x();
     UIManager::Instance()->EnergyPerSec->SetText(ProductionText(true));
     data.ExtraEnergy = 0;
