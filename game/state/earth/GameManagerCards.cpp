@@ -1,5 +1,3 @@
-#pragma clang diagnostic ignored "-Wunused"
-#pragma clang diagnostic ignored "-Wunused-parameter"
 // What Earth does with all its elements and upgrades at once.
 
 #include "engine/core/Format.h"

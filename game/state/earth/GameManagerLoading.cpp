@@ -1,5 +1,3 @@
-#pragma clang diagnostic ignored "-Wunused"
-#pragma clang diagnostic ignored "-Wunused-parameter"
 // Earth's planet and its staged load.
 
 #include "game/elements/earth/AtmosphereElement.h"
