@@ -20,10 +20,14 @@ inline constexpr Vec3 kUp{0, 1, 0};
 inline constexpr Vec3 kForward{0, 0, 1};
 inline constexpr Quat kNoRotation{1, 0, 0, 0};
 
+template <class T>
+class TypeBuilder;
+
 // Channels run from 0 to 1 in sRGB; alpha is not premultiplied.
 struct Color {
     float r = 1, g = 1, b = 1, a = 1;
 
+    static void Describe(TypeBuilder<Color>& type);
     static constexpr Color Hex(std::uint32_t rgb, float alpha = 1) {
         return {(rgb >> 16 & 255) / 255.f, (rgb >> 8 & 255) / 255.f, (rgb & 255) / 255.f, alpha};
     }

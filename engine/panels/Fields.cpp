@@ -107,7 +107,6 @@ void DropdownField::OnClick(Vec2) {
         item->clicked.Add(popup.get(), &Element::RemoveFromParent);
         item->clicked.Add(this, [this, choice] { SetValue(choice); });
     }
-    opened(*popup);
 }
 
 // Below the field or above it, wherever there is more room.
@@ -133,6 +132,7 @@ Foldout::Foldout(std::string text, bool open) : Field("foldout", std::move(text)
 
 void Foldout::ShowValue() {
     arrow_->SetText(Value() ? "▼" : "▶");
+    SetClass("checked", Value());
     Content().SetDisplayed(Value());
 }
 

@@ -81,9 +81,11 @@ public:
     // The value is brought within the new bounds.
     void SetRange(float low, float high);
 
+protected:
+    void ShowValue() override;
+
 private:
     float Accept(float value) const override;
-    void ShowValue() override;
     bool WantsClicks() const override { return true; }
     void OnClick(Vec2 point) override;
     bool WantsDrag(Vec2 direction) const override { return std::abs(direction.x) > std::abs(direction.y); }
@@ -105,9 +107,6 @@ public:
     std::vector<std::string> choices;
     // -1 when the value is not among the choices.
     int Index() const;
-
-    // Raised with the pop-up, once it is in the tree.
-    Delegate<Element&> opened;
 
 private:
     void ShowValue() override { current_->SetText(Value()); }

@@ -142,6 +142,10 @@ std::vector<float> ParseNumbers(std::string_view text) {
     return numbers;
 }
 
+void Color::Describe(TypeBuilder<Color>& type) {
+    type.Field("r", &Color::r).Field("g", &Color::g).Field("b", &Color::b).Field("a", &Color::a);
+}
+
 Color ParseColor(std::string_view text) {
     if (text == "white") return Color::White();
     if (text == "black") return Color::Black();
