@@ -5,6 +5,7 @@
 #include "engine/assets/KeyedTexts.h"
 #include "engine/assets/Resources.h"
 #include "engine/os/Device.h"
+#include "engine/text/Fonts.h"
 #include "engine/ui/Label.h"
 #include "game/state/DataManager.h"
 
@@ -49,6 +50,12 @@ int DeviceLanguageID() {
     return LocalizationManager::kEnglish;
 }
 
+// The same Chinese character is drawn a little differently in each of the languages that use it.
+void ChooseCharacterForms(int id) {
+    const std::map<int, std::string_view> forms{{5, "zh-TW"}, {8, "ja"}, {10, "ko"}};
+    Fonts::SetLanguage(forms.contains(id) ? forms.at(id) : "zh");
+}
+
 }  // namespace
 
 std::string LocalizationManager::GetText(std::string_view key) {
@@ -71,17 +78,20 @@ Saved<int>& LocalizationManager::currentLanguageID() {
 void LocalizationManager::SetLanguage(int id) {
     if (id == currentLanguageID()) return;
     currentLanguageID() = id;
+    ChooseCharacterForms(id);
     Label::Retranslate();  // for the labels that outlast the reload
     DataManager::Instance()->ReloadScene();
 }
 
 void LocalizationManager::DetectLanguageAndSetIt() {
     if (currentLanguageID() == kNeverChosen) currentLanguageID() = DeviceLanguageID();
+    ChooseCharacterForms(currentLanguageID());
 }
 
 void LocalizationManager::OnCreate() {
     GetNode()->SetPersistent(true);
     if (currentLanguageID() == kNeverChosen) currentLanguageID() = kEnglish;
+    ChooseCharacterForms(currentLanguageID());
     for (int id = 0; id < kLanguageCount; ++id) LanguageOf(id);
 }
 

@@ -40,6 +40,14 @@ TEST_F(TextLayoutTest, FindsAGlyphForEveryScriptAndJoinsEmoji) {
     }
 }
 
+TEST_F(TextLayoutTest, TheLanguageChoosesTheFormOfAChineseCharacter) {
+    const auto glyphIn = [](const char* language) {
+        Fonts::SetLanguage(language);
+        return TextLayout("直", {}).Glyphs().at(0).index;
+    };
+    EXPECT_NE(glyphIn("zh"), glyphIn("ja"));
+}
+
 TEST_F(TextLayoutTest, Kerns) {
     EXPECT_LT(TextLayout::Measure("AV", {}).x, TextLayout::Measure("A", {}).x + TextLayout::Measure("V", {}).x - 0.5f);
 }
