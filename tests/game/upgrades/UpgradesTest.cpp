@@ -20,12 +20,12 @@ protected:
 
 TEST_F(UpgradesTest, AnElementCardIsBoughtOnceAndAFreeOneForAVideo) {
     Open({{"Water", 10}, {"Soil", 4}});
-    const Upgrade& card = *Earth()->OfflineUpgrades[3];
-    Fund(card.CostOfUpgrade, 1);
+    const float gain = Earth()->OfflineUpgrades[3]->Multiplier;
+    Fund(Earth()->OfflineUpgrades[3]->CostOfUpgrade, 1);
     OpenList("ShowBoosts");
     const float production = Wallet().Production;
     TapInList("WaterCard/Button");
-    EXPECT_FLOAT_EQ(Wallet().Production, production + Earth()->Elements[0]->EnergyBoost * 10 * card.Multiplier);
+    EXPECT_FLOAT_EQ(Wallet().Production, production + Earth()->Elements[0]->EnergyBoost * 10 * gain);
     EXPECT_LT(Wallet().Energy, 100);
 
     TapInList("SoilCard/WatchButton");
@@ -35,7 +35,7 @@ TEST_F(UpgradesTest, AnElementCardIsBoughtOnceAndAFreeOneForAVideo) {
     Reopen();
     OpenList("ShowBoosts");
     EXPECT_FALSE(Shows("from Water"));
-    EXPECT_EQ(Factor("Water"), 1 + card.Multiplier);
+    EXPECT_EQ(Factor("Water"), 1 + gain);
 }
 
 TEST_F(UpgradesTest, RepeatableCardsGrowInPriceAndTheTapCardCloses) {
