@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/elements/earth/Element.h"
+#include "game/live/floating/RandomRewardManager.h"
 #include "game/live/missions/MissionManager.h"
 #include "game/presentation/hints/TutorialManager.h"
 #include "game/presentation/hud/UIManager.h"
@@ -91,6 +92,7 @@ void DataManager::ActivateUIs(World world) {
     RestartTimeAwayIfPaid(manager);
 
     LastPlanetActive = IndexOf(world);
+    RandomRewardManager::Instance()->DisableReward();
     LevelUp::Instance()->SetElapsedTime();
     WorldActivated(world);
 }

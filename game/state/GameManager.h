@@ -41,6 +41,7 @@ public:
     void OnEnter() override;
     void SufferDisaster() override;
     void AdvanceDisasterMeters(float amount) override;
+    engine::List<Gift> CreationGifts() const override;
     void ReportPurchases() const override;
 
     // Earth's content

@@ -1,7 +1,6 @@
-#pragma clang diagnostic ignored "-Wunused"
-#pragma clang diagnostic ignored "-Wunused-parameter"
 #include "game/state/Gems.h"
 
+#include "game/live/store/NotEnoughGemsScreen.h"
 #include "game/state/DataManager.h"
 
 namespace game {
@@ -16,6 +15,7 @@ void Gems::Add(int gems) {
 
 bool Gems::TrySpend(int price) {
     if (Balance() < price) {
+        NotEnoughGemsScreen::Instance()->OnScreen();
         return false;
     }
     Add(-price);

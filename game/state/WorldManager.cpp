@@ -1,5 +1,3 @@
-#pragma clang diagnostic ignored "-Wunused"
-#pragma clang diagnostic ignored "-Wunused-parameter"
 #include "game/state/WorldManager.h"
 
 #include <algorithm>
@@ -7,6 +5,7 @@
 #include "engine/core/Format.h"
 #include "engine/core/Numbers.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "game/live/offers/StarterPackManager.h"
 #include "game/presentation/text/LocalizationManager.h"
 #include "game/state/DataManager.h"
 #include "game/state/GameManager.h"
@@ -103,8 +102,8 @@ std::string WorldManager::ProductionText(bool wholeNumbers) const {
     return multiplier > 1 ? Concat(text(multiplier), "X : ", rate) : rate;
 }
 
-bool WorldManager::OfferStarterPack(Saved<bool>& shown, float secondsPlayed, float secondsNeeded) {
-    return false;
+bool WorldManager::OfferStarterPack() const {
+    return StarterPackManager::Instance()->OfferIfDue(world_);
 }
 
 void WorldManager::CalculateOfflineEarnings() {

@@ -25,6 +25,14 @@ struct UnlockCountdown {
     int gems;
 };
 
+class ElementBase;
+
+// An element of any kind, and the way to give it units for free. See GiftsOf.
+struct Gift {
+    engine::Ref<ElementBase> element;
+    std::function<void(int units)> grant;
+};
+
 // The base of the four world managers. The world switch, the one-second loop, offline earnings and disasters drive
 // every world through it, so a world's own manager holds only its lists and its differences.
 class WorldManager : public engine::Component {
@@ -85,6 +93,10 @@ public:
     virtual void SufferDisaster() {}
     virtual void AdvanceDisasterMeters(float /*amount*/) {}
 
+    // What starter packs draw on: the creation elements, and on the second Earth its oceans and geographic continents.
+    virtual engine::List<Gift> CreationGifts() const { return {}; }
+    virtual engine::List<Gift> ContinentGifts() const { return {}; }
+
     // Sends how often each element and upgrade was bought.
     virtual void ReportPurchases() const {}
 
@@ -120,7 +132,7 @@ protected:
     // "2X : 37/s" during a boost, else the rate with the latest sun tap, after the multiplier if there is one.
     std::string ProductionText(bool wholeNumbers) const;
     // Opens the starter pack, once, after enough play. Tells whether it did.
-    static bool OfferStarterPack(engine::Saved<bool>& shown, float secondsPlayed, float secondsNeeded);
+    bool OfferStarterPack() const;
     virtual void CountTowardsMissions(float /*earned*/) {}
 
 private:

@@ -56,6 +56,7 @@ void NoAdsForeverManager::CheckTimeNCallAction(const std::function<void()>& Onsu
 }
 
 void NoAdsForeverManager::ResumeCooldown() {
+    CancelInvoke(&NoAdsForeverManager::UpdateLiveOpsTime);
     RemoveAllTypesOfADSTimerBGObj->SetActive(false);
     if (!IsNoAdsForeverIAP) return;
     timer_ = NoAdsForeverTimer() - static_cast<float>(SecondsSinceLastPlay());

@@ -4,6 +4,7 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "game/live/ads/SorvikManager.h"
 #include "game/live/analytics/AnalyticsManager.h"
+#include "game/live/store/StoreManager.h"
 #include "game/presentation/feedback/SoundManager.h"
 #include "game/presentation/hud/UIManager.h"
 #include "game/presentation/text/LocalizationManager.h"
@@ -68,6 +69,7 @@ void RealAdsManager::OnSuccessISAd() {
 void RealAdsManager::InterstitialCloseEvent() {
     EndAd({});
     SorvikManager::Instance()->CacheInterstitial();
+    if (IsAdsRemoved()) StoreManager::Instance()->ShowNoAdsScreenObj();
 }
 
 // The outcome comes last, since it may ask for the next video.

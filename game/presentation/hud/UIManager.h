@@ -69,6 +69,7 @@ public:
     void CloseSpinWheelScreen();
     void Open2XScreen();
     void Close2XScreen();
+    void Show2XButtons() const;  // the free boost until it is taken, then those for gems and for a video
     void OpenTimeTravel();
     void CloseTimeTravel();
     void OpenSettingsScreen();

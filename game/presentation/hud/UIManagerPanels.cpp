@@ -3,7 +3,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
+#include "game/live/ads/RealAdsManager.h"
 #include "game/live/analytics/AnalyticsManager.h"
+#include "game/live/offers/StarterPackManager.h"
+#include "game/live/store/StoreManager.h"
+#include "game/live/wheel/SpinWheelManager.h"
 #include "game/presentation/feedback/SoundManager.h"
 #include "game/presentation/hints/TutorialManager.h"
 #include "game/presentation/hud/UIManager.h"
@@ -20,6 +24,8 @@ using namespace engine;
 
 namespace {
 
+constexpr float kNoAdsPosition = 0.525f;  // in the store
+
 void PlayButtonSound() {
     SoundManager::Instance()->PlaySFX(SFXSounds::Button);
 }
@@ -35,7 +41,7 @@ void UIManager::OpenPanel(const NodeRef& panel, std::optional<LastEvent> event) 
 
 void UIManager::ClosePanel(const NodeRef& panel) {
     CurrentScreen = Screens::Game;
-    if (panel) panel->SetActive(false);
+    panel->SetActive(false);
     TutorialManager::Instance()->DisableHand();
 }
 
@@ -56,13 +62,18 @@ void UIManager::CloseElementsScreen() {
     CurrentScreen = Screens::Game;
 }
 
-void UIManager::OpenStoreScreen(bool) {
+void UIManager::OpenStoreScreen(bool isButton) {
+    const Ref<StoreManager> store = StoreManager::Instance();
+    if (!RealAdsManager::Instance()->IsAdsRemoved()) store->RemoveAdsParentObj->SetActive(false);
     CloseSpinWheelScreen();
     Close2XScreen();
     CloseSettingsScreen();
+    StarterPackManager::Instance()->CheckAvailableStarterPacks();
     OfflineManagerLogic::Instance()->RefreshBanner();
+    store->Init();
     TimeTravelManager::Instance()->Init();
     OpenPanel(StoreScreen, LastEvent::InStore);
+    store->storeScrollRect->SetVerticalPosition(isButton && store->RemoveAdsParentObj->Active() ? kNoAdsPosition : 1);
     ReportFirstOpening(IsStoreOpenedOnce, "Shop");
     AnalyticsManager::Instance()->LogBasicGAEvent("OpenShop");
 }
@@ -77,6 +88,7 @@ void UIManager::OpenSpinWheelScreen() {
     Close2XScreen();
     OpenPanel(SpinWheelScreen, LastEvent::InSpinWheel);
     PlayButtonSound();
+    SpinWheelManager::Instance()->Init();
 }
 
 void UIManager::CloseSpinWheelScreen() {
@@ -90,12 +102,18 @@ void UIManager::Open2XScreen() {
     CloseSettingsScreen();
     CloseSpinWheelScreen();
     PlayButtonSound();
+    StoreManager::Instance()->t_2XScreenTimeText->SetText(
+        Concat(GetText("add"), " ", RemoteParameters::Reward_2X_Duration, " ", GetText("seconds")));
     OpenPanel(g_2XScreen, LastEvent::In2XEnergy);
 
     const Ref<GameManager> earth = GameManager::Instance();
-    const bool isFree = !earth->IsFree2XConsumed;
     TutorialManager::Instance()->Is2XTaken = true;
-    if (isFree) TutorialManager::Instance()->AnimateHand(earth->tr_Free2XButton);
+    if (!earth->IsFree2XConsumed) TutorialManager::Instance()->AnimateHand(earth->tr_Free2XButton);
+    Show2XButtons();
+}
+
+void UIManager::Show2XButtons() const {
+    const bool isFree = !GameManager::Instance()->IsFree2XConsumed;
     g_2XFreeBtn->SetActive(isFree);
     g_2XPremiumCurrencyBtn->SetActive(!isFree);
     g_2XVideoBtn->SetActive(!isFree);
@@ -108,6 +126,7 @@ void UIManager::Close2XScreen() {
 
 void UIManager::OpenTimeTravel() {
     MoveRight2x();
+    StoreManager::Instance()->Init();
     TimeTravelManager::Instance()->Init();
     OpenPanel(TimeTravelScreen, std::nullopt);
 

@@ -56,7 +56,6 @@ float GameManager::ShowBoostTimer(float seconds) {
     const bool hasRoom = seconds <= kLongest - RemoteParameters::Reward_2X_Duration;
 
     const auto ui = UIManager::Instance();
-    if (!ui->g_2XScreen) return seconds;
     ui->b_2XPremiumCurrencyBtn->interactable = hasRoom;
     ui->b_2XVideoBtn->interactable = hasRoom && SorvikManager::Instance()->isRVAailable();
     ui->i_2XBar->fillAmount = seconds / kLongest;
@@ -90,6 +89,7 @@ void GameManager::More2XEnergy() {
     boostFactor_ = 2;
     EnergyGeneratedPerSecondMultiplierTimer = kFreeBoostSeconds;
     IsFree2XConsumed = true;
+    UIManager::Instance()->Show2XButtons();
 }
 
 // Upgrades and products raise the same two values; the better of each counts.

@@ -6,6 +6,7 @@
 #include "game/elements/earth/AtmosphereElement.h"
 #include "game/elements/earth/Element.h"
 #include "game/elements/earth/PreservationElement.h"
+#include "game/elements/placement/Gift.h"
 #include "game/live/analytics/AnalyticsManager.h"
 #include "game/live/missions/MissionManager.h"
 #include "game/presentation/hud/UIManager.h"
@@ -95,6 +96,10 @@ void GameManager::AdvanceResearch() {
 
 void GameManager::ClearList() {
     Upgrades2->ClearList();
+}
+
+List<Gift> GameManager::CreationGifts() const {
+    return GiftsOf(Elements);
 }
 
 void GameManager::SufferDisaster() {

@@ -1,5 +1,3 @@
-#pragma clang diagnostic ignored "-Wunused"
-#pragma clang diagnostic ignored "-Wunused-parameter"
 // The message popup, the Mars prompt and the way into the mini-games.
 
 #include "engine/audio/AudioSource.h"
@@ -10,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/live/analytics/AnalyticsManager.h"
+#include "game/live/store/NotEnoughGemsScreen.h"
 #include "game/presentation/feedback/SoundManager.h"
 #include "game/presentation/hints/TutorialManager.h"
 #include "game/presentation/hints/TutorialProgress.h"
@@ -114,6 +113,7 @@ DateTime GameManager::TimeToUnlockWorld2() {
 
 void GameManager::UnlockMars() {
     if (!GetEconomy().CanAfford(MarsUnlockEnergyCost)) {
+        NotEnoughGemsScreen::Instance()->OnScreen();
         return;
     }
     GetEconomy().Energy -= MarsUnlockEnergyCost;
@@ -169,11 +169,9 @@ void GameManager::LeaveLiveOps(int number) {
 void GameManager::ShowMainGame(bool shown) {
     isLiveOps = !shown;
     MainGameObj->SetActive(shown);
-    if (RVBtnObj) {
-        RVBtnObj->SetActive(shown);
-        // Its own timer may show it again during a mini-game; at this scale it stays unseen.
-        RVBtnObj->SetLocalScale(Vec3(shown ? 1.f : 0.f));
-    }
+    RVBtnObj->SetActive(shown);
+    // A coffee break may show it again during a mini-game; at this scale it stays unseen.
+    RVBtnObj->SetLocalScale(Vec3(shown ? 1.f : 0.f));
     UIManager::Instance()->ZedodoD2eVazuvi->sortingOrder = shown ? 0 : 1;
 }
 

@@ -1,5 +1,3 @@
-#pragma clang diagnostic ignored "-Wunused"
-#pragma clang diagnostic ignored "-Wunused-parameter"
 // Earth's one second.
 
 #include "engine/core/Clock.h"
@@ -11,7 +9,11 @@
 #include "game/elements/earth/Element.h"
 #include "game/live/ads/SorvikManager.h"
 #include "game/live/analytics/AnalyticsManager.h"
+#include "game/live/floating/RandomRewardManager.h"
 #include "game/live/missions/MissionManager.h"
+#include "game/live/offers/LimitedOfferManager.h"
+#include "game/live/store/StoreManager.h"
+#include "game/live/wheel/SpinWheelManager.h"
 #include "game/presentation/hints/TutorialManager.h"
 #include "game/presentation/hints/TutorialProgress.h"
 #include "game/presentation/hud/UIManager.h"
@@ -43,9 +45,39 @@ std::string RefillText(std::string_view whatKey, TimeSpan left) {
     return Format("Next {0} in {1:00}.{2:00}:{3:00}", GetText(whatKey), left.Hours(), left.Minutes(), left.Seconds());
 }
 
-void RefillVideoSpins() {}
+void RefillVideoSpins() {
+    const auto wheel = SpinWheelManager::Instance();
+    std::string wait;
+    if (wheel->CurrentWatchSpinSheelsAvailable < 1) {
+        if (const TimeSpan left = wheel->NextTimeForWatchAdsAvailable() - Clock::Now(); left > TimeSpan()) {
+            wait = RefillText("free_spin", left);
+        } else {
+            wheel->CurrentWatchSpinSheelsAvailable = RemoteParameters::Rewarded_Number_Spin;
+            wheel->SetNextTimeForWatchAdsAvailable(Clock::Now().AddHours(24));
+        }
+    }
+    wheel->t_NextSpinsIn->SetText(wait);
+}
 
-void RefillVideoGems() {}
+void RefillVideoGems() {
+    const auto store = StoreManager::Instance();
+    const auto ui = UIManager::Instance();
+    std::string wait;
+    if (store->CurrentWatchSFreeDiamondsAvailable < 1) {
+        const TimeSpan left = store->NextTimeForWatchAdsFreeDiamondsAvailable() - Clock::Now();
+        const bool isDue = left <= TimeSpan();
+        if (isDue) {
+            store->CurrentWatchSFreeDiamondsAvailable = RemoteParameters::Rewarded_Number_Diamonds;
+            store->SetNextTimeForWatchAdsFreeDiamondsAvailable(Clock::Now().AddHours(24));
+        } else {
+            wait = RefillText("free_diamonds", left);
+        }
+        ui->t_FreeStoreDiamondsValue->SetEnabled(isDue);
+        store->g_FreeWatchDiamondButton->SetActive(isDue);
+        store->g_FreeDiamondButton->SetActive(false);
+    }
+    ui->t_NextFreeDiamonds->SetText(wait);
+}
 
 // Tells whether the wait for a world is on: it is still locked, but the element that leads to it is there.
 bool UpdateLock(World world, bool isWithinReach, Node& lock, Node& teaser) {
@@ -87,6 +119,8 @@ void ShowPrestige(DataManager& data) {
 void GameManager::Operations() {
     DataManager& data = *DataManager::Instance();
     UpdateVideoButtons();
+    g_BonusScreenDot->SetActive(SpinWheelManager::Instance()->CurrentSpinSheelsAvailable > 0 ||
+                                !t_LimitedTimeBonusIcon->Text().empty());
 
     Produce();
     MissionManager::Instance()->Operate();
@@ -96,6 +130,7 @@ void GameManager::Operations() {
 
     CountPlayTime();
     UpdateTutorial();
+    if (OfferStarterPack()) isWorldPopupActive = true;
     RefillVideoSpins();
     RefillVideoGems();
     ShowHumanPopulation();
@@ -103,13 +138,24 @@ void GameManager::Operations() {
     CheckEnergies();
 
     if (data.IsMarsEnabled) UpdateMarsLock();
+    LimitedOfferManager::Instance()->CalcualteOfferTime();
     if (data.IsWorld2Enabled) UpdateEarth2Lock();
     UpdateSunMultiplier(data);
     ShowPrestige(data);
     UIManager::Instance()->SetUI();
 }
 
-void GameManager::UpdateVideoButtons() {}
+void GameManager::UpdateVideoButtons() {
+    const bool isReady = SorvikManager::Instance()->isRVAailable();
+    OfflineEarnings::Instance()->b_WatchVideoOffline->interactable = isReady;
+    TimeTravelManager::Instance()->b_WatchSeconds->interactable = isReady;
+
+    const auto wheel = SpinWheelManager::Instance();
+    wheel->b_Watch->interactable = isReady && wheel->CurrentWatchSpinSheelsAvailable > 0;
+    const auto store = StoreManager::Instance();
+    store->b_Watch->interactable = store->b_WatchNew->interactable =
+        isReady && store->CurrentWatchSFreeDiamondsAvailable > 0;
+}
 
 void GameManager::UpdateTutorial() {
     if (OfflineEarnings::Instance()->IsOfflineOpen()) return;
@@ -145,7 +191,14 @@ void GameManager::ShowHumanPopulation() {
     UIManager::Instance()->t_HumanPopulation->SetText(DataManager::GetString(people));
 }
 
-void GameManager::UpdateFloatingRewards() {}
+void GameManager::UpdateFloatingRewards() {
+    if (!IsTutorialComplete) return;
+    randomRewardTimer += 1;
+    const auto rewards = RandomRewardManager::Instance();
+    if (rewards->IsMoving || randomRewardTimer < RemoteParameters::Random_Reward_Seconds) return;
+    randomRewardTimer = 0;
+    rewards->CreateRandomRewards();
+}
 
 void GameManager::UpdateMarsLock() {
     std::optional<UnlockCountdown> countdown;
