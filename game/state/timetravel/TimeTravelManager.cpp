@@ -110,6 +110,7 @@ void TimeTravelManager::Init() {
 void TimeTravelManager::ButItem(int index) {
     SoundManager::Instance()->PlaySFX(SFXSounds::Button);
     if (index < 0 || index >= std::ssize(kItems)) return;
+    TutorialManager::Instance()->DisableHand();
     const Item& item = kItems[index];
     const std::string price =
         item.gems > 0 ? Concat(DataManager::GetString(item.gems), " ", GetText("diamonds")) : "Free";
