@@ -11,7 +11,7 @@ enum class ConsentAnswer { Ask, Accept, Refuse };
 
 // What a program that plays the game can tell the stand-ins, and hear from them.
 struct Automation {
-    // Unless it is Ask, the consent screen is not shown and this is taken as the player's answer.
+    // Unless it is Ask, this answers the consent screen of a first start, which is then not shown.
     static inline engine::Static<ConsentAnswer> consent;
     // Raised with the name of each analytics event that reaches a stand-in.
     static inline engine::Static<engine::Delegate<const std::string&>> analyticsEvent;

@@ -1,7 +1,11 @@
 #include "desktop/RegisterTypes.h"
 
+#include "desktop/services/RegisterStandIns.h"
+
 namespace desktop {
 
-void RegisterTypes([[maybe_unused]] engine::TypeRegistry& registry) {}
+void RegisterTypes(engine::TypeRegistry& registry) {
+    RegisterServiceStandIns(registry);
+}
 
 }  // namespace desktop

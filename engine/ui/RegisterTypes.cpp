@@ -105,7 +105,9 @@ void RectTransform::Describe(TypeBuilder<RectTransform>& type) {
 }
 
 void Canvas::Describe(TypeBuilder<Canvas>& type) {
-    type.Requires<RectTransform>().Field("sortingOrder", &Canvas::sortingOrder);
+    type.Requires<RectTransform>()
+        .Field("sortingOrder", &Canvas::sortingOrder)
+        .Field("independent", &Canvas::independent);
 }
 
 void CanvasGroup::Describe(TypeBuilder<CanvasGroup>& type) {

@@ -14,6 +14,8 @@
 #include "game/state/GameManager.h"
 #include "game/state/RemoteParameters.h"
 #include "game/state/view/Rotate.h"
+#include "sdk/foundation/core/Core.h"
+#include "sdk/services/privacy/IConsentService.h"
 
 namespace game {
 
@@ -118,7 +120,8 @@ void UIManager::PrivacyPolicy() {
 }
 
 void UIManager::ManageConsents() {
-    Console::Warning("There is no consent service to open.");
+    if (const auto consent = Core::GetService<Velmora::Privacy::IConsentService>())
+        consent->OpenConsentManagementAsync();
 }
 
 void UIManager::PrivacySettings() {
