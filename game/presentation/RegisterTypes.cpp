@@ -19,6 +19,7 @@
 #include "game/presentation/text/LocalizationManager.h"
 #include "game/presentation/text/LocalizationUIText.h"
 #include "game/presentation/text/QuoteManager.h"
+#include "game/presentation/tutorial/NewTutorial.h"
 
 namespace game {
 
@@ -28,7 +29,7 @@ void RegisterPresentationTypes(engine::TypeRegistry& registry) {
 
     registry.Add<LocalizationManager, LocalizationUIText, LocalizationUITextSdf, QuoteManager>();
     registry.Add<UIManager, BannerStrip, DebugPanel, ShareManager, ShowVersion>();
-    registry.Add<TutorialManager, TextTypingEffect>();
+    registry.Add<NewTutorial, TutorialManager, TextTypingEffect>();
     registry.Add<SoundManager, SFXObject, ParticleManager, EnergyGainEffect, DiamondGainEffect>();
     registry.Add<MoveAndDestroyParticle, ParticleAutoDestroy>();
     registry.Add<AnimateMe, ButtonShineEffect, FadeInOut, SearchIconAnimator, ZoomInOut, HandAnim>();

@@ -23,8 +23,7 @@ namespace game {
 using namespace engine;
 
 void DataManager::Describe(TypeBuilder<DataManager>& type) {
-    type.Field("StartsByItself", &DataManager::StartsByItself)
-        .Field("IsMarsEnabled", &DataManager::IsMarsEnabled)
+    type.Field("IsMarsEnabled", &DataManager::IsMarsEnabled)
         .Field("IsWorld2Enabled", &DataManager::IsWorld2Enabled)
         .Field("EarthButton", &DataManager::EarthButton)
         .Field("MarsButton", &DataManager::MarsButton)
@@ -61,7 +60,6 @@ void DataManager::OnCreate() {
 
 void DataManager::OnStart() {
     StartPrestigeGrowth();
-    if (StartsByItself) Initialize();
 }
 
 int DataManager::ShowGems(int gems) {

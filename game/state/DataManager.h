@@ -93,7 +93,6 @@ public:
     float ExtraEnergy = 0;  // of the latest sun tap, until a tick has shown it
 
     // Set in the scene
-    bool StartsByItself = false;  // for a scene without the tutorial, which otherwise calls Initialize
     bool IsMarsEnabled = true;
     bool IsWorld2Enabled = true;
     engine::Ref<engine::Button> EarthButton, MarsButton, Earth2Button;

@@ -5,7 +5,9 @@
 #include "game/live/analytics/AnalyticsManager.h"
 #include "game/presentation/feedback/ParticleManager.h"
 #include "game/presentation/hints/TutorialProgress.h"
+#include "game/presentation/hud/UIManager.h"
 #include "game/presentation/text/LocalizationManager.h"
+#include "game/presentation/tutorial/NewTutorial.h"
 #include "game/state/DataManager.h"
 #include "game/state/Entitlements.h"
 #include "game/state/GameManager.h"
@@ -38,7 +40,8 @@ void SkipTutorial() {
     TutorialProgress& tutorial = TutorialProgress::Get();
     tutorial.SkipAll();
     tutorial.GodHide = 1;
-    Prefs::SetInt("tutorialLevel", 13);
+    Prefs::SetInt("tutorialLevel", NewTutorial::kFinishedLevel);
+    NewTutorial::Instance()->tutorialLevel = NewTutorial::kFinishedLevel;
 }
 
 }  // namespace
@@ -64,6 +67,7 @@ void DataManager::ObtainPrestigePopup() {
 }
 
 void DataManager::ObtainPrestige() {
+    UIManager::Instance()->ClosePrestigeScreen();
     AnalyticsManager::Instance()->LogBasicGAEvent("Used_Prestige");
     ShowPrestigeFactor();
 

@@ -36,6 +36,7 @@ public:
     void CheckElements(bool IsForced = false) override;
     void CheckEnergies() override;
     void CheckAllMissions() override;
+    engine::Ref<engine::Button> FirstBuyButton() const override;
     void ActivateUI(bool IsActivate) override { ActivateEarthUI(IsActivate); }
     void ActivateEarthUI(bool IsActivate);
     void OnEnter() override;

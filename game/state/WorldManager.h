@@ -69,6 +69,8 @@ public:
     virtual void CheckEnergies() = 0;
     // Shows the missions icon if this world has missions left.
     virtual void CheckAllMissions() {}
+    // Where the tutorial points a new player, once the world has loaded.
+    virtual engine::Ref<engine::Button> FirstBuyButton() const { return {}; }
     Screens Screentype = Screens::Game;  // the open tab
 
     // The world switch. OnEnter runs while LastPlanetActive may still name the previous world.

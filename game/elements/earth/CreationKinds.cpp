@@ -8,6 +8,7 @@
 namespace game {
 
 void Water::AddElement() {
+    TutorialSteps::BeforeWaterTapped();
     if (Tap()) TutorialSteps::AfterWaterBought(*this);
 }
 

@@ -8,6 +8,8 @@ class Element;
 struct TutorialSteps {
     TutorialSteps() = delete;
 
+    // Counts towards the hint to keep adding, whether or not the tap buys.
+    static void BeforeWaterTapped();
     // At most one step: for the first unit, for 50 and for 100.
     static void AfterWaterBought(Element& water);
     // The world arrows, with 200 water and 100 land.

@@ -10,6 +10,7 @@
 #include "game/elements/core/ElementBase.h"
 #include "game/live/ads/RewardedVideo.h"
 #include "game/live/missions/MissionManagerBase.h"
+#include "game/live/wheel/SpinWheelManager.h"
 #include "game/presentation/feedback/ParticleManager.h"
 #include "game/presentation/feedback/SoundManager.h"
 #include "game/presentation/text/LocalizationManager.h"
@@ -163,7 +164,7 @@ void MissionBase::ClaimReward(int RVReward) {
     const float amount = RewardAmount * static_cast<float>(RVReward);
     switch (missionRewardType) {
         case MissionRewardType::Diamonds: Gems::Add(ToInt(amount)); break;
-        case MissionRewardType::Spins: Saved<int>("CurrentSpinSheelsAvailable", 1) += ToInt(amount); break;
+        case MissionRewardType::Spins: SpinWheelManager::Instance()->CurrentSpinSheelsAvailable += ToInt(amount); break;
         case MissionRewardType::TimeTravel:
             ParticleManager::Instance()->GenerateEnergyGainParticle(Manager()->dummyObject);
             TimeTravelManager::AddGetTimeWarpEnergy(amount, true);

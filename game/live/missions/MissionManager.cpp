@@ -4,10 +4,9 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "game/live/Rewards.h"
 #include "game/live/ads/RewardedVideo.h"
-#include "game/presentation/feedback/ParticleManager.h"
 #include "game/presentation/feedback/SoundManager.h"
-#include "game/state/Gems.h"
 
 namespace game {
 
@@ -50,8 +49,7 @@ void MissionManager::CloseWithRVMissionGemsRewardPopup() {
 
 void MissionManager::PayGems(int gems) {
     if (!MissionGemsRewardPopup->Active()) return;
-    Gems::Add(gems);
-    ParticleManager::Instance()->GenerateDiamondGainParticle(DiamondImgObj, gems);
+    GiveGems(gems, DiamondImgObj);
     MissionGemsRewardPopup->SetActive(false);
 }
 

@@ -12,6 +12,9 @@
 #include "game/live/missions/MissionManager.h"
 #include "game/presentation/feedback/ParticleManager.h"
 #include "game/presentation/feedback/SoundManager.h"
+#include "game/presentation/hints/TutorialManager.h"
+#include "game/presentation/hints/TutorialProgress.h"
+#include "game/presentation/tutorial/NewTutorial.h"
 #include "game/state/DataManager.h"
 #include "game/state/Gems.h"
 #include "game/state/RemoteParameters.h"
@@ -41,6 +44,16 @@ void ReadAmount(const List<std::string>& entries, int position, float& amount, s
     const auto value = entries.Has(position) ? TryParseFloat(entries[position]) : std::nullopt;
     if (!value) Console::Log(complaint);
     amount = value.value_or(amount);
+}
+
+void EndTutorialStep() {
+    if (TutorialProgress::kMission.State() != StepState::Showing) return;
+    TutorialProgress::kMission.Set(StepState::Done);
+    const auto tutorial = NewTutorial::Instance();
+    tutorial->OnOffButtons(true, true);
+    tutorial->IncrementTutorialLevel();
+    TutorialManager::Instance()->DisableHand();
+    tutorial->OffGodTutorial();
 }
 
 }  // namespace
@@ -212,6 +225,7 @@ void MissionManagerBase::AnimateMission() {
 void MissionManagerBase::OpenMissionCompletePopup() {
     // A paid row can still be tapped while it shrinks.
     if (currMission->IsMissionClaimed()) return;
+    EndTutorialStep();
     ShowChoices();
     IncressMissionCount();
     missionCompletePopup->SetActive(true);

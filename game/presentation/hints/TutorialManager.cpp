@@ -80,8 +80,7 @@ void TutorialManager::ActiveHand(Ref<Node> position, float tmpAngle) {
 
 void TutorialManager::DisableHand() {
     g_HandObj->SetActive(false);
-    const int stage = TutorialProgress::Get().CreateWater;
-    if (stage == 3 || stage == 4) WaterHintInterrupted();
+    if (TutorialProgress::Get().IsAskedToKeepAdding()) WaterHintInterrupted();
 }
 
 void TutorialManager::DisableMessage() {

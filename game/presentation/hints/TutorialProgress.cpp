@@ -43,6 +43,13 @@ TutorialProgress& TutorialProgress::Get() {
     return *progress;
 }
 
+void TutorialProgress::CreateIfAbsent() {
+    for (const Saved<int>* key : {&SelectWorld, &LiveOpsTutorialLevel, &LiveOpsTutorialLevel2, &LevelUpHand})
+        key->Set(key->Get());
+    for (const TutorialStep& step : kBeginning) step.CreateIfAbsent();
+    kPrestige.CreateIfAbsent();
+}
+
 void TutorialProgress::SkipBeginning() {
     SelectWorld = 0;
     PinchNZoom = 3;

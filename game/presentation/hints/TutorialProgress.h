@@ -48,6 +48,10 @@ struct TutorialProgress {
     static constexpr std::array kBeginning = {kIntro, kFirstPurchase, kPinch,           kMission,
                                               kSpare, kWorldArrows,   kOtherWorldsSpare};
 
+    // Gives every key that has never been written its first value.
+    void CreateIfAbsent();
+    bool IsAskedToKeepAdding() const { return CreateWater == 3 || CreateWater == 4; }
+
     // For a returning player, who still meets the prestige step.
     void SkipBeginning();
     // After a prestige.

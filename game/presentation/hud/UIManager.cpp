@@ -28,6 +28,7 @@ void ShowBanner(const Ref<Node>& banner, const std::string& message) {
 void UIManager::OnCreate() {
     FourTabHud::OnCreate();
     MoveRight2x();
+    MoveRightFacts();
     OpenCreationScreen();
     SetMusicAndSFX();
     SetHaptic();
@@ -39,6 +40,11 @@ void UIManager::OnCreate() {
 
     sl_EarthRotationSlider->SetValueSilently(Rotate::speed());
     DataManager::Instance()->WorldActivated.Add(this, &UIManager::FollowWorld);
+}
+
+void UIManager::OnUpdate() {
+    HintAtPrestigeIfDue();
+    myUpdate();
 }
 
 Routine UIManager::After(float seconds, std::function<void()> call) {

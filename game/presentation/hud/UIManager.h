@@ -155,7 +155,39 @@ public:
     void MoveRight2x();
     NodeRef Obj2x, ObjTimeTravel, pointLeftTra, pointRightTra;
 
-    // Written by other features: the 2X screen, the store, the wheel, prestige, the tutorial and the mini-games
+    // Prestige. The reset itself is DataManager's.
+    void OpenPrestigeScreen();
+    void ClosePrestigeScreen();
+    void RefreshPrestigeScreen();
+    NodeRef g_prestigeHUDButton;  // the factor on the HUD's button, which Earth's tick shows
+    NodeRef g_PrestigeScreen, g_PrestigeAcceptButton, g_PrestigeUnlockButton;
+    ButtonRef b_PrestigeRedeem;
+    LabelRef t_PrestigeHUDText, t_CurrentPrestige, t_NumberOfTimesPrestiged, t_EsteemPoints;
+    LabelRef t_PrestigeScreenMessage, t_PrestigeScreenTotalMessage;
+
+    // Unlocking prestige, by videos or gems
+    void OpenUnlockingPrestigePopup();
+    void CloseUnlockingPrestigePopup();
+    void WatchVideoToUnlockPrestige();
+    void WatchedVideoToUnlockPrestige();
+    void DiamondToUnlockPrestige();
+    int Diamonds_To_Unlock_Prestige = 120;
+    NodeRef g_UnlockingPrestigePopupObject;
+    LabelRef t_UnlockingPrestigeDiamondsText;
+
+    // Fun facts. Their panel slides out with a new one and back in turn, a minute apart. The popup offers a minute's
+    // production, for a video and for gems in turn; the scene's buttons open and close it.
+    void MoveLeftFacts();
+    void MoveRightFacts();
+    void CallFact();
+    void CallFactClose();
+    void CallGetFreeFactRV();
+    void CallGetFreeFactGems();
+    void WatchGetFreeFactRV();
+    NodeRef FactsObj, FactsLeft, FactsRight, factScreen_AdButton, factScreen_GemsButton;
+    LabelRef factScreenGemsCostText, FactRVEnergyTxt;
+
+    // Written by other features: the 2X screen, the store, the wheel, the tutorial and the mini-games
     NodeRef g_2XPremiumCurrencyBtn, g_2XVideoBtn, g_2XFreeBtn;
     ButtonRef b_2XPremiumCurrencyBtn, b_2XVideoBtn;
     ImageRef i_2XBar;
@@ -165,14 +197,12 @@ public:
     NodeRef g_TimeWarpFreeStore, g_TimeWarpFreeNormal;
     LabelRef spinNoTxt;
     NodeRef spinNoIcon;
-    NodeRef g_prestigeHUDButton;
-    LabelRef t_PrestigeHUDText, t_PrestigeScreenMessage, t_EsteemPoints;
     NodeRef infinityObj, pinchnzoomObj;           // the hints to drag and to pinch
     engine::Ref<engine::Canvas> ZedodoD2eVazuvi;  // the overlay that rises above a running mini-game
 
 private:
     void OnCreate() override;
-    void OnUpdate() override { myUpdate(); }
+    void OnUpdate() override;
     void OnTabOpened(Tab tab) override;
     NodeRef CurrentUpgradesScreen() const override;
 
@@ -184,6 +214,10 @@ private:
     void SwapBoostButtons(const NodeRef& pointOf2x, const NodeRef& pointOfTimeTravel, void (UIManager::*next)());
     engine::Routine After(float seconds, std::function<void()> call);
 
+    void HintAtPrestigeIfDue();
+    void UnlockPrestige();
+    void SlideFacts(const NodeRef& point, void (UIManager::*next)());
+
     void FollowWorld(World world);
     void SelectSlot(int slot);
     void EnableArrows(bool left, bool right);
@@ -193,7 +227,8 @@ private:
     engine::Saved<bool> IsUpgradesOpenedOnce{"IsUpgradesOpenedOnce"};
     engine::Saved<bool> IsStoreOpenedOnce{"IsStoreOpenedOnce"};
     engine::List<engine::Ref<EventTest>> CurrTapNHold2;
-    engine::RoutineHandle LRButtonsIenum, EnableUnlockItemMessageIenum;
+    engine::RoutineHandle LRButtonsIenum, LRFactsButtonIEnum, EnableUnlockItemMessageIenum;
+    int factScreenDisplayCounter = 0;  // 0 while the next offer is the video
 };
 
 }  // namespace game

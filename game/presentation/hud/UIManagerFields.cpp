@@ -103,6 +103,44 @@ void DescribeSettings(TypeBuilder<UIManager>& type) {
         .Method("PrivacySettings", &UIManager::PrivacySettings);
 }
 
+void DescribePrestige(TypeBuilder<UIManager>& type) {
+    type.Field("g_prestigeHUDButton", &UIManager::g_prestigeHUDButton)
+        .Field("t_PrestigeHUDText", &UIManager::t_PrestigeHUDText)
+        .Field("t_PrestigeScreenMessage", &UIManager::t_PrestigeScreenMessage)
+        .Field("t_EsteemPoints", &UIManager::t_EsteemPoints)
+        .Field("g_PrestigeScreen", &UIManager::g_PrestigeScreen)
+        .Field("g_PrestigeAcceptButton", &UIManager::g_PrestigeAcceptButton)
+        .Field("g_PrestigeUnlockButton", &UIManager::g_PrestigeUnlockButton)
+        .Field("b_PrestigeRedeem", &UIManager::b_PrestigeRedeem)
+        .Field("t_CurrentPrestige", &UIManager::t_CurrentPrestige)
+        .Field("t_NumberOfTimesPrestiged", &UIManager::t_NumberOfTimesPrestiged)
+        .Field("t_PrestigeScreenTotalMessage", &UIManager::t_PrestigeScreenTotalMessage)
+        .Field("Diamonds_To_Unlock_Prestige", &UIManager::Diamonds_To_Unlock_Prestige)
+        .Field("g_UnlockingPrestigePopupObject", &UIManager::g_UnlockingPrestigePopupObject)
+        .Field("t_UnlockingPrestigeDiamondsText", &UIManager::t_UnlockingPrestigeDiamondsText)
+        .Method("OpenPrestigeScreen", &UIManager::OpenPrestigeScreen)
+        .Method("ClosePrestigeScreen", &UIManager::ClosePrestigeScreen)
+        .Method("RefreshPrestigeScreen", &UIManager::RefreshPrestigeScreen)
+        .Method("OpenUnlockingPrestigePopup", &UIManager::OpenUnlockingPrestigePopup)
+        .Method("CloseUnlockingPrestigePopup", &UIManager::CloseUnlockingPrestigePopup)
+        .Method("WatchVideoToUnlockPrestige", &UIManager::WatchVideoToUnlockPrestige)
+        .Method("DiamondToUnlockPrestige", &UIManager::DiamondToUnlockPrestige);
+}
+
+void DescribeFacts(TypeBuilder<UIManager>& type) {
+    type.Field("FactsObj", &UIManager::FactsObj)
+        .Field("FactsLeft", &UIManager::FactsLeft)
+        .Field("FactsRight", &UIManager::FactsRight)
+        .Field("factScreen_AdButton", &UIManager::factScreen_AdButton)
+        .Field("factScreen_GemsButton", &UIManager::factScreen_GemsButton)
+        .Field("factScreenGemsCostText", &UIManager::factScreenGemsCostText)
+        .Field("FactRVEnergyTxt", &UIManager::FactRVEnergyTxt)
+        .Method("CallFact", &UIManager::CallFact)
+        .Method("CallFactClose", &UIManager::CallFactClose)
+        .Method("CallGetFreeFactRV", &UIManager::CallGetFreeFactRV)
+        .Method("CallGetFreeFactGems", &UIManager::CallGetFreeFactGems);
+}
+
 void DescribeOtherFeatures(TypeBuilder<UIManager>& type) {
     type.Field("g_2XPremiumCurrencyBtn", &UIManager::g_2XPremiumCurrencyBtn)
         .Field("g_2XVideoBtn", &UIManager::g_2XVideoBtn)
@@ -120,10 +158,6 @@ void DescribeOtherFeatures(TypeBuilder<UIManager>& type) {
         .Field("g_TimeWarpFreeNormal", &UIManager::g_TimeWarpFreeNormal)
         .Field("spinNoTxt", &UIManager::spinNoTxt)
         .Field("spinNoIcon", &UIManager::spinNoIcon)
-        .Field("g_prestigeHUDButton", &UIManager::g_prestigeHUDButton)
-        .Field("t_PrestigeHUDText", &UIManager::t_PrestigeHUDText)
-        .Field("t_PrestigeScreenMessage", &UIManager::t_PrestigeScreenMessage)
-        .Field("t_EsteemPoints", &UIManager::t_EsteemPoints)
         .Field("infinityObj", &UIManager::infinityObj)
         .Field("pinchnzoomObj", &UIManager::pinchnzoomObj)
         .Field("ZedodoD2eVazuvi", &UIManager::ZedodoD2eVazuvi);
@@ -137,6 +171,8 @@ void UIManager::Describe(TypeBuilder<UIManager>& type) {
     DescribeHud(type);
     DescribePanels(type);
     DescribeSettings(type);
+    DescribePrestige(type);
+    DescribeFacts(type);
     DescribeOtherFeatures(type);
 }
 

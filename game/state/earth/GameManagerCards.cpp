@@ -32,6 +32,10 @@ void GameManager::OnEnter() {
     MissionManager::Instance()->UpdateMissionProgress();
 }
 
+Ref<Button> GameManager::FirstBuyButton() const {
+    return Elements[kWater]->AddButton;
+}
+
 void GameManager::CheckAllMissions() {
     MissionManager::Instance()->CheckAllMissions();
 }

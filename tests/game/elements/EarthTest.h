@@ -20,9 +20,8 @@ protected:
     using Counts = std::initializer_list<std::pair<std::string, int>>;
 
     EarthTest() {
-        engine::Prefs::SetInt("IsSunTapped", 1);
+        SkipTutorial();
         engine::Prefs::SetInt("IsAlgaeAwardedToOldUsersNeww", 1);
-        game::TutorialProgress::Get().SkipBeginning();
     }
 
     // Starts on a save that owns these, and waits until the cards can be tapped.

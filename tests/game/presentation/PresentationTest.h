@@ -7,7 +7,7 @@
 // The game of a player who is past the tutorial.
 class PresentationTest : public GameTest {
 protected:
-    PresentationTest() { engine::Prefs::SetInt("IsSunTapped", 1); }
+    PresentationTest() { SkipTutorial(); }
 
     // Until the loading screens have gone.
     void OpenGame() {

@@ -51,7 +51,7 @@ private:
 
 class WorldLoop : public GameTest {
 protected:
-    WorldLoop() { Prefs::SetInt("IsSunTapped", 1); }
+    WorldLoop() { SkipTutorial(); }
 
     // Until the camera has arrived.
     void Begin() { Wait(3.5); }
