@@ -192,7 +192,7 @@ std::shared_ptr<IProgressBar> ElementFactory::GetProgressBar(const std::string& 
 }
 
 std::shared_ptr<ILogFoldout> ElementFactory::GetLogFoldout(const std::string& name) {
-    return LogFoldout::Create(*this, name, false);
+    return logs_.emplace_back(std::make_shared<LogFoldout>(*this, name, false));
 }
 
 ElementPtr ElementFactory::GetOnOffToggle(const std::string& parameterName, bool defaultValue, Action onAction,

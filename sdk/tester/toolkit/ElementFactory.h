@@ -74,6 +74,7 @@ private:
     ElementFactory* parent_;
     std::vector<std::unique_ptr<ElementFactory>> children_;
     std::vector<std::unique_ptr<ElementFactory>> cleared_;
+    std::vector<std::shared_ptr<ILogFoldout>> logs_;
 };
 
 // Builds into a row that begins with its name.

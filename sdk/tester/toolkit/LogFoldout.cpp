@@ -12,19 +12,16 @@ constexpr float kFadePerSecond = 0.6f;
 
 }  // namespace
 
-std::shared_ptr<LogFoldout> LogFoldout::Create(IElementFactory& factory, const std::string& name, bool startOpen) {
-    const auto log = std::make_shared<LogFoldout>(factory, name, startOpen);
-    const ButtonPtr clearButton = log->root_->Header()->Add(factory.GetButton("Clear", [log] { log->Clear(); }));
-    clearButton->AddClass(UIStyles::valueCopyClass);
-    clearButton->style.height = 22;
-    return log;
-}
-
 LogFoldout::LogFoldout(IElementFactory& factory, const std::string& name, bool startOpen)
     : name_(name.empty() ? "Logs" : name), factory_(&factory.GetSubFactory(name_)), root_(factory_->Foldout()) {
     root_->Content().AddClass(UIStyles::logContent);
     root_->SetValue(startOpen);
     root_->style.opacity = kRestingOpacity;
+    const ButtonPtr clearButton = root_->Header()->Add(factory.GetButton("Clear", [self = engine::Ref(this)] {
+        if (self) self->Clear();
+    }));
+    clearButton->AddClass(UIStyles::valueCopyClass);
+    clearButton->style.height = 22;
     ShowCount();
 }
 

@@ -7,8 +7,7 @@ namespace Velmora::TesterGUI {
 // A foldout of the latest few messages, which lights up at each new one.
 class LogFoldout : public ILogFoldout, public engine::Object {
 public:
-    // The caller places GetVisualElement(). The log lasts at least as long as its foldout's handlers.
-    static std::shared_ptr<LogFoldout> Create(IElementFactory& factory, const std::string& name, bool startOpen);
+    // The caller places GetVisualElement().
     LogFoldout(IElementFactory& factory, const std::string& name, bool startOpen);
 
     void Log(const std::string& message) override;
