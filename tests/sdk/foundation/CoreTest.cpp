@@ -89,6 +89,8 @@ protected:
 };
 
 TEST_F(CoreTest, StartsByItselfInOrderStopsInReverseAndStartsAgain) {
+    Configure(
+        R"({"servicesFacade":{"remoteConfigHandlerTypeName":"Velmora.Initialization.PluginsRemoteConfigHandler"}})");
     Register<Consumer, Provider, Witness>();
     StartSdk("<Witness name='Witness'/>");
     EXPECT_THAT(*trace, ElementsAre("create", "+P", "+C", "succeeded", "start"));
