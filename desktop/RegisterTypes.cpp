@@ -1,11 +1,13 @@
 #include "desktop/RegisterTypes.h"
 
+#include "desktop/ads/MediationStandIn.h"
 #include "desktop/services/RegisterStandIns.h"
 
 namespace desktop {
 
 void RegisterTypes(engine::TypeRegistry& registry) {
     RegisterServiceStandIns(registry);
+    RegisterAdStandIns(registry);
 }
 
 }  // namespace desktop

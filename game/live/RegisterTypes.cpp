@@ -25,7 +25,7 @@ namespace game {
 
 void RegisterLiveTypes(engine::TypeRegistry& registry) {
     registry.Add<MissionManager, Mission>();
-    registry.Add<InitGA, AnalyticsManager, SorvikManager, RealAdsManager, NoAdsForeverManager>();
+    registry.Add<InitGA, AnalyticsManager, SorvikConsent, SorvikManager, RealAdsManager, NoAdsForeverManager>();
     registry.Add<StoreManager, NotEnoughGemsScreen, GemCounter, LimitedOfferManager, StarterPackManager>();
     registry.Add<SpinWheelManager, FortuneWheelManager, RV, CoffeeBreak, UFOManager, RandomRewardManager>();
 }

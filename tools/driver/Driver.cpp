@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "desktop/ads/PlaceholderAd.h"
 #include "engine/assets/RunCalls.h"
 #include "engine/async/ThreadPool.h"
 #include "engine/core/Clock.h"
@@ -132,8 +133,16 @@ void Driver::Play(double seconds) {
     }
 }
 
-void Driver::FinishVideo() {
-    Step(4);
+void Driver::CloseVideo(std::string_view button) {
+    constexpr double kLongestWait = 4;
+    constexpr int kFramesToReport = 3;
+    for (int left = FramesIn(kLongestWait); !desktop::PlaceholderAd::Current(); --left) {
+        if (left <= 0) throw Failure("no ad has come on screen");
+        Step();
+    }
+    WaitFor(button);
+    Tap(button);
+    Step(kFramesToReport);
 }
 
 void Driver::Away(double seconds) {

@@ -62,8 +62,9 @@ public:
     void PressKey(std::string_view chord, double seconds = 0);
     void Type(std::string_view text);
     void ScrollTo(std::string_view target);
-    // Watches the ad on screen to its end and closes it.
-    void FinishVideo();
+    // Each waits for the ad that was asked for and closes it by a tap: at its end, or at once.
+    void FinishVideo() { CloseVideo("PlaceholderAd/Finished/Continue"); }
+    void AbandonVideo() { CloseVideo("PlaceholderAd/Close"); }
     // Random taps, holds, drags, turns of the wheel and time away.
     void Monkey(double seconds);
     // As a file would write it: "UIManager.OpenStoreScreen(true)".
@@ -90,6 +91,7 @@ private:
     void Draw();
     void CheckExceptions();
     void PressAt(engine::Vec2 point, double seconds);
+    void CloseVideo(std::string_view button);
     void MonkeyAction();
 
     std::optional<app::Session> session_;

@@ -150,7 +150,12 @@ constexpr Command kCommands[] = {
     {"wait-for", "TARGET [SECONDS]", "waits until a tap would reach it",
      [](Line& l) { l.driver.WaitFor(l[0], l.Seconds(1, 30)); }},
     {"away", "SECONDS", "pauses, moves the wall clock on, resumes", [](Line& l) { l.driver.Away(l.Seconds(0)); }},
-    {"video", "finish", "watches the ad on screen to its end and closes it", [](Line& l) { l.driver.FinishVideo(); }},
+    {"video", "finish|abandon", "closes the ad on screen, at its end or at once",
+     [](Line& l) {
+         if (l[0] == "finish") return l.driver.FinishVideo();
+         if (l[0] == "abandon") return l.driver.AbandonVideo();
+         throw Failure("\"{}\" is neither finish nor abandon", l[0]);
+     }},
     {"restart", "", "quits and starts again on the same save", [](Line& l) { l.driver.Restart(); }},
 
     {"tap", "TARGET", "presses through the real hit test", [](Line& l) { l.driver.Tap(l[0]); }},
