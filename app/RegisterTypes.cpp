@@ -7,6 +7,8 @@
 #include "sdk/advertising/RegisterTypes.h"
 #include "sdk/crosspromo/RegisterTypes.h"
 #include "sdk/foundation/RegisterTypes.h"
+#include "sdk/legacy/RegisterTypes.h"
+#include "sdk/revenue/RegisterTypes.h"
 #include "sdk/services/RegisterTypes.h"
 #include "sdk/tester/RegisterTypes.h"
 
@@ -18,6 +20,8 @@ void RegisterTypes(engine::TypeRegistry& registry) {
     Velmora::RegisterFoundationTypes(registry.BeginModule("Core"));
     Velmora::RegisterServiceTypes(registry.BeginModule("Services"));
     Velmora::RegisterAdvertisingTypes(registry.BeginModule("Advertising"));
+    Velmora::RegisterRevenueTypes(registry.BeginModule("Revenue"));
+    Velmora::RegisterLegacyTypes(registry.BeginModule("Legacy"));
     Velmora::RegisterCrossPromoTypes(registry.BeginModule("CrossPromo"));
     Velmora::RegisterTesterTypes(registry.BeginModule("Tester"));
     game::RegisterTypes(registry.BeginModule("Game"));

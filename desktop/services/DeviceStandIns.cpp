@@ -33,4 +33,22 @@ void AdvertisingIdStandIn::FetchAdvertisingIdInfo(std::shared_ptr<Listener> list
     });
 }
 
+void DisplayStandIn::Describe(TypeBuilder<DisplayStandIn>& type) {
+    type.Base<DisplayBridge>();
+}
+
+Velmora::BusinessLogic::DisplayMetrics DisplayStandIn::GetMetrics() {
+    const JsonValue& display = StandIn::Settings("display");
+    const float dpi = display["dpi"].AsFloat();
+    return {display["width"].AsFloat(), display["height"].AsFloat(), dpi, dpi};
+}
+
+void SystemSettingsStandIn::Describe(TypeBuilder<SystemSettingsStandIn>& type) {
+    type.Base<SystemSettingsBridge>();
+}
+
+void SystemSettingsStandIn::StartActivity(const std::string& action) {
+    StandIn::Record("system startActivity " + action);
+}
+
 }  // namespace desktop

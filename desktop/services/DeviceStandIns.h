@@ -1,9 +1,11 @@
 #pragma once
 
+#include "sdk/legacy/Sorvik.h"
+#include "sdk/revenue/DisplayBridge.h"
 #include "sdk/services/privacy/age/UserAgeRangeNativeProxy.h"
 #include "sdk/services/privacy/identifier/AndroidAdvertisingIdService.h"
 
-// What a phone would say about its owner.
+// What a phone would say about itself and its owner.
 namespace desktop {
 
 class AgeSignalStandIn final : public Velmora::Privacy::UserAgeRange::UserAgeRangeManager {
@@ -16,6 +18,18 @@ class AdvertisingIdStandIn final : public Velmora::Privacy::GoogleAdvertisingId 
 public:
     static void Describe(engine::TypeBuilder<AdvertisingIdStandIn>& type);
     void FetchAdvertisingIdInfo(std::shared_ptr<Listener> listener) override;
+};
+
+class DisplayStandIn final : public Velmora::BusinessLogic::DisplayBridge {
+public:
+    static void Describe(engine::TypeBuilder<DisplayStandIn>& type);
+    Velmora::BusinessLogic::DisplayMetrics GetMetrics() override;
+};
+
+class SystemSettingsStandIn final : public Tarnwick::Quenlite::SystemSettingsBridge {
+public:
+    static void Describe(engine::TypeBuilder<SystemSettingsStandIn>& type);
+    void StartActivity(const std::string& action) override;
 };
 
 }  // namespace desktop

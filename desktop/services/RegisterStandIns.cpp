@@ -12,7 +12,8 @@
 namespace desktop {
 
 void RegisterServiceStandIns(engine::TypeRegistry& registry) {
-    registry.Add<ConsentStandIn, ConsentScreen, AgeSignalStandIn, AdvertisingIdStandIn>();
+    registry.Add<ConsentStandIn, ConsentScreen, AgeSignalStandIn, AdvertisingIdStandIn, DisplayStandIn,
+                 SystemSettingsStandIn>();
     registry.Add<AnalyticsStandIn, CrashReporterStandIn, RemoteConfigStandIn, AttributionStandIn, SocialStandIn>();
 }
 

@@ -6,6 +6,16 @@
 #include "sdk/services/analytics/AndroidFirebaseCrashlyticsService.h"
 #include "sdk/services/analytics/FirebaseService.h"
 #include "sdk/services/attribution/AppsFlyerService.h"
+#include "sdk/services/configurator/WebConfiguratorAndFirebaseRemoteConfigHandler.h"
+#include "sdk/services/configurator/WebConfiguratorAttributionAdditionalDataSource.h"
+#include "sdk/services/configurator/WebConfiguratorRemoteConfigHandler.h"
+#include "sdk/services/configurator/WebConfiguratorService.h"
+#include "sdk/services/configurator/tools/SecretTestMenu.h"
+#include "sdk/services/configurator/tools/UploadConfigDiffService.h"
+#include "sdk/services/panels/ConsentFoldout.h"
+#include "sdk/services/panels/FirebaseRemoteConfigFoldout.h"
+#include "sdk/services/panels/RemoteConfigTesterGui.h"
+#include "sdk/services/panels/ServiceFoldouts.h"
 #include "sdk/services/privacy/ConsentService.h"
 #include "sdk/services/privacy/age/UserAgeRangeConsentView.h"
 #include "sdk/services/privacy/identifier/AdvertisingIdConfigNode.h"
@@ -43,6 +53,22 @@ void RegisterAnalyticsAndRemoteConfig(engine::TypeRegistry& registry) {
                  FirebaseRemoteConfigHandler, FirebaseRemoteConfigConfigNode>();
 }
 
+void RegisterWebConfigurator(engine::TypeRegistry& registry) {
+    using namespace WebConfigurator;
+    registry.Add<WebConfiguratorService, WebConfiguratorConfigNode, RemoteDiffConfigNode>();
+    registry.Add<WebConfiguratorRemoteConfigHandler, WebConfiguratorAndFirebaseRemoteConfigHandler,
+                 WebConfiguratorAttributionAdditionalDataSource>();
+    registry.Add<UploadConfigDiffService, SecretTestMenu>();
+}
+
+void RegisterPanels(engine::TypeRegistry& registry) {
+    registry.Add<Privacy::ConsentFoldout, Privacy::Usercentrics::UsercentricsFoldout>();
+    registry.Add<Firebase::FirebaseRemoteConfigFoldout, Firebase::FirebaseSDKFoldout,
+                 Firebase::FirebaseCrashlyticsFoldout>();
+    registry
+        .Add<Facebook::FacebookFoldout, Metadata::ApplicationMetadataFoldout, WebConfigurator::RemoteConfigTesterGui>();
+}
+
 }  // namespace
 
 void RegisterServiceTypes(engine::TypeRegistry& registry) {
@@ -51,6 +77,8 @@ void RegisterServiceTypes(engine::TypeRegistry& registry) {
     registry.Add<Attribution::IAttributionService, Attribution::AppsFlyerService, Attribution::AppsFlyerConfigNode,
                  Attribution::AppsFlyerListener>();
     registry.Add<Facebook::IFacebookService, Facebook::FacebookService, Facebook::FacebookConfigNode>();
+    RegisterWebConfigurator(registry);
+    RegisterPanels(registry);
     registry.Add<BusinessLogic::IBusinessLogicService, GameServices::IGameServicesService,
                  Firebase::IFirebaseMessagingService, InAppPurchases::IInAppPurchasesService,
                  TikTokAppEvents::ITikTokAppEventsService>();
