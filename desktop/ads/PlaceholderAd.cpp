@@ -1,5 +1,6 @@
 #include "desktop/ads/PlaceholderAd.h"
 
+#include "desktop/GameFreeze.h"
 #include "engine/assets/Template.h"
 #include "engine/core/Format.h"
 #include "engine/core/Numbers.h"
@@ -52,8 +53,7 @@ void PlaceholderAd::Begin(float seconds, bool isRewarded) {
     for (const Ref<Node>& note : rewardNotes_) note->SetActive(isRewarded);
     ShowProgress();
 
-    timeScaleBefore_ = Time::Scale();
-    Time::SetScale(0);
+    GameFreeze::Begin();
 }
 
 void PlaceholderAd::OnUpdate() {
@@ -74,7 +74,7 @@ void PlaceholderAd::ShowProgress() const {
 }
 
 void PlaceholderAd::Close() {
-    Time::SetScale(timeScaleBefore_);
+    GameFreeze::End();
     current = nullptr;
     GetNode()->SetActive(false);
     GetNode()->Destroy();

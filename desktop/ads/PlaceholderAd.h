@@ -43,7 +43,6 @@ private:
     engine::Ref<engine::Node> creative_;
     float seconds_ = 0;
     float elapsed_ = 0;
-    float timeScaleBefore_ = 1;
 };
 
 }  // namespace desktop

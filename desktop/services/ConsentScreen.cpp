@@ -1,7 +1,7 @@
 #include "desktop/services/ConsentScreen.h"
 
+#include "desktop/GameFreeze.h"
 #include "desktop/services/StandIn.h"
-#include "engine/core/Time.h"
 #include "engine/os/Links.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/Node.h"
@@ -46,8 +46,7 @@ void ConsentScreen::Begin(Request request) {
     }
     if (request_.showsChoices) ShowChoices();
 
-    timeScaleBefore_ = Time::Scale();
-    if (request_.freezesGame) Time::SetScale(0);
+    if (request_.freezesGame) GameFreeze::Begin();
 }
 
 void ConsentScreen::ShowChoices() {
@@ -61,7 +60,7 @@ void ConsentScreen::AnswerAll(bool allowed) {
 }
 
 void ConsentScreen::SaveChoices() {
-    if (request_.freezesGame) Time::SetScale(timeScaleBefore_);
+    if (request_.freezesGame) GameFreeze::End();
     GetNode()->SetActive(false);
     GetNode()->Destroy();
     request_.answered(request_.choices);

@@ -41,7 +41,6 @@ private:
     void Begin(Request request);
 
     Request request_;
-    float timeScaleBefore_ = 1;
 };
 
 }  // namespace desktop

@@ -39,16 +39,15 @@ void BasicAnalyticsTracking::SetConfiguration(const BusinessLogicConfigNode& con
     crossPromotionClicks_ = {configNode.facebookCrossPromotionClickedEvents, configNode.mmpCrossPromotionClickedEvents,
                              configNode.tikTokCrossPromotionClickedEvents};
     if (!remoteConfig || !configNode.importFirebaseConfig) return;
-    mediationClicks_.Override(remoteConfig, "MEDIATION_CLICK_");
-    crossPromotionClicks_.Override(remoteConfig, "CP_CLICK_");
-    ReportHighPerformanceDevice(remoteConfig);
-}
-
-void BasicAnalyticsTracking::ClickSwitches::Override(const Firebase::RemoteValues& remoteConfig,
-                                                     const std::string& keyPrefix) {
-    for (const auto& [suffix, isOn] : {std::pair{"FB", &facebook}, {"MMP", &mmp}, {"TIKTOK", &tikTok}}) {
-        if (remoteConfig->contains(keyPrefix + suffix)) *isOn = IsRemoteFlagOn(remoteConfig, keyPrefix + suffix);
+    const std::pair<const char*, bool&> switches[] = {
+        {"MEDIATION_CLICK_FB", mediationClicks_.facebook},   {"MEDIATION_CLICK_MMP", mediationClicks_.mmp},
+        {"MEDIATION_CLICK_TIKTOK", mediationClicks_.tikTok}, {"CP_CLICK_FB", crossPromotionClicks_.facebook},
+        {"CP_CLICK_MMP", crossPromotionClicks_.mmp},         {"CP_CLICK_TIKTOK", crossPromotionClicks_.tikTok},
+    };
+    for (const auto& [key, isOn] : switches) {
+        if (remoteConfig->contains(key)) isOn = IsRemoteFlagOn(remoteConfig, key);
     }
+    ReportHighPerformanceDevice(remoteConfig);
 }
 
 void BasicAnalyticsTracking::ReportHighPerformanceDevice(const Firebase::RemoteValues& remoteConfig) {

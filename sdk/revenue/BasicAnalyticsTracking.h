@@ -27,8 +27,6 @@ public:
 private:
     // Who hears of a click on one kind of ad.
     struct ClickSwitches {
-        void Override(const Firebase::RemoteValues& remoteConfig, const std::string& keyPrefix);
-
         bool facebook = false;
         bool mmp = false;
         bool tikTok = false;
