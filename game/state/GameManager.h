@@ -32,6 +32,7 @@ public:
     ~GameManager() override;
 
     // Earth as a world
+    engine::List<engine::Ref<ElementBase>> AllElements() const override;
     void Operations() override;
     void CheckElements(bool IsForced = false) override;
     void CheckEnergies() override;

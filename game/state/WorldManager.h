@@ -17,6 +17,8 @@
 
 namespace game {
 
+class ElementBase;
+
 // What is left of the wait for a locked world, and what skipping it costs.
 struct UnlockCountdown {
     explicit UnlockCountdown(engine::TimeSpan left);
@@ -60,6 +62,9 @@ public:
 
     // In the worlds that have slots: for each element by position, the slots that it has not filled yet
     engine::List<NodeList> ElementsNotActivated, ElementsNotActivatedPreservation, AtmosphereElementsNotActivated;
+
+    // Every element of every tab, in the order of the tabs.
+    virtual engine::List<engine::Ref<ElementBase>> AllElements() const { return {}; }
 
     // Playing
     virtual void Operations() = 0;  // one second of the active, unlocked world
@@ -128,6 +133,13 @@ protected:
     using SlotsByTag = std::initializer_list<std::pair<std::string_view, NodeList*>>;
     static void GatherSlots(const engine::Ref<engine::Node>& root, std::initializer_list<std::string_view> shownNames,
                             SlotsByTag slots);
+
+    template <class... Lists>
+    static engine::List<engine::Ref<ElementBase>> Joined(const Lists&... lists) {
+        engine::List<engine::Ref<ElementBase>> all;
+        (all.insert(all.end(), lists.begin(), lists.end()), ...);
+        return all;
+    }
 
     // The steps that every tick has
     void Produce();

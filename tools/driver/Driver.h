@@ -54,6 +54,7 @@ public:
 
     // The player's hands.
     void Tap(std::string_view target) { Hold(target, 0); }
+    void TapAt(engine::Vec2 point) { PressAt(point, 0); }
     void Hold(std::string_view target, double seconds);
     void Drag(const std::vector<engine::Vec2>& points);
     // Positive zooms in or scrolls up. Without a target the pointer is over the planet.

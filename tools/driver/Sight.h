@@ -33,6 +33,9 @@ public:
     // Where to press for a target. Throws a Failure that says why there is no such place.
     engine::Vec2 Locate(std::string_view target) const;
     bool CanReach(std::string_view target) const;
+    // The same without the reason, for a target or for a control at hand.
+    std::optional<engine::Vec2> TryPoint(std::string_view target) const { return TryLocate(target).point; }
+    std::optional<engine::Vec2> PointOn(engine::Node& control) const { return ReachNode(control, true).point; }
 
     // The one node with this path or tail, shown ones first; or else the first shown label with this text. Throws.
     static engine::Ref<engine::Node> FindNode(std::string_view target);

@@ -23,6 +23,9 @@ public:
     static void Describe(engine::TypeBuilder<MissionBase>& type);
     explicit MissionBase(World world) : world_(world) {}
 
+    // The element of an Upgrade or Unlock mission.
+    virtual const ElementBase& Subject() const = 0;
+
     // The row
     void Initialize(const engine::Ref<engine::Node>& row);
     void ForceSetRewardUI();
@@ -53,8 +56,7 @@ public:
     engine::Ref<engine::Button> ClaimButton;
 
 protected:
-    // The element of an Upgrade or Unlock mission, its name in the title, and the name of its list in saved keys.
-    virtual const ElementBase& Subject() const = 0;
+    // The subject's name in the title, and the name of its list in saved keys.
     virtual std::string SubjectName() const;
     virtual std::string_view ListName() const = 0;
 

@@ -26,6 +26,10 @@ void GameManager::ActivateEarthUI(bool IsActivate) {
     OfflineManagerLogic::Instance()->RefreshHUDButton(IsActivate);
 }
 
+List<Ref<ElementBase>> GameManager::AllElements() const {
+    return Joined(Elements, PreservationElements, AtmosphereElements);
+}
+
 void GameManager::OnEnter() {
     CheckAllMissions();
     CheckElements();
