@@ -264,6 +264,9 @@ void Driver::Monkey(double seconds) {
 }
 
 void Driver::MonkeyAction() {
+    // Left to random taps, nearly every video would be abandoned.
+    if (desktop::PlaceholderAd::Current() && whims_.Range(0, 2) == 0) return FinishVideo();
+
     const auto anywhere = [&] { return Screen::kSize * Vec2{whims_.Value(), whims_.Value()}; };
     std::vector<Spot> controls = Look().Controls();
     std::erase_if(controls, [](const Spot& control) { return ContainsIgnoreCase(control.path, "tester"); });

@@ -82,6 +82,8 @@ Task<> AdShowController::WaitForPendingPrepareBeforeImmediateShow() {
 
 Task<bool> AdShowController::PrepareForImmediateShow(std::string placement) {
     const Task<> prepare = prepareTask_ = PrepareInternal(placement, true);
+    // Also the way of a unit that has been shut down, whose show is to fail and not to vanish.
+    if (prepare.IsSucceeded()) co_return true;
     const engine::CancellationToken token = cancelTokenSource_.Token();
 
     const auto timeout = ShowPrepareTimeout();

@@ -1,0 +1,108 @@
+#include "desktop/services/StandIn.h"
+#include "game/live/ads/SorvikManager.h"
+#include "game/live/store/StoreManager.h"
+#include "game/presentation/feedback/SoundManager.h"
+#include "game/state/DVR.h"
+#include "tests/game/live/LiveTest.h"
+
+using namespace testing;
+using namespace game;
+using desktop::StandIn;
+using engine::Prefs;
+
+namespace {
+
+class GameAdsTest : public LiveTest {
+protected:
+    static float MusicVolume() { return SoundManager::Instance()->MusicSource->Volume(); }
+    std::vector<std::string> EventsLike(std::string_view start) {
+        std::vector<std::string> events = Events();
+        std::erase_if(events, [&](const std::string& name) { return !name.starts_with(start); });
+        return events;
+    }
+    void OpenOverlay() { Drag({{60, 1220}, {660, 1220}, {660, 60}, {60, 60}, {60, 1220}}); }
+    void TapInOverlay(std::initializer_list<std::string> texts) {
+        for (const std::string& text : texts) TapInList(text);
+    }
+};
+
+TEST_F(GameAdsTest, OnlyAVideoWatchedToItsEndPays) {
+    Open();
+    const float before = Wallet().Energy;
+
+    TapInStore("EnergyByVideo");
+    Wait(1);
+    AbandonVideo();
+    EXPECT_FLOAT_EQ(MusicVolume(), 0.6f);
+
+    StandIn::OverrideSettings(R"({"mediation": {"shows": false}})");
+    Wait(4);
+    TapInStore("EnergyByVideo");
+    Wait(1);
+    EXPECT_FLOAT_EQ(MusicVolume(), 0.6f);
+    EXPECT_NEAR(Wallet().Energy - before, 0, 50);
+    EXPECT_THAT(EventsLike("rv_"), IsEmpty());
+
+    StandIn::OverrideSettings(R"({"mediation": {"shows": true}})");
+    Wait(4);
+    TapInStore("EnergyByVideo");
+    EXPECT_EQ(MusicVolume(), 0);
+    FinishVideo();
+    EXPECT_FLOAT_EQ(MusicVolume(), 0.6f);
+    EXPECT_NEAR(Wallet().Energy - before, 100'000, 50);
+    EXPECT_THAT(EventsLike("rv_"), ElementsAre("rv_watch", "rv_StoreEnergy"));
+    EXPECT_EQ(Prefs::GetInt("RewardedVideosWatched"), 3);
+}
+
+TEST_F(GameAdsTest, TheCoffeeBreakShowsAnInterstitialAndThenOffersToRemoveAds) {
+    Open();
+    Wait(290);
+    EXPECT_FALSE(CanReach("PlaceholderAd/Close"));
+    WaitFor("PlaceholderAd/Close");
+    FinishVideo();
+    EXPECT_THAT(Events(), IsSupersetOf({"is_watch", "interstitial_Gameplay"}));
+    EXPECT_TRUE(StoreManager::Instance()->NoAdsScreenObj->ActiveInHierarchy());
+}
+
+TEST_F(GameAdsTest, AFailedInterstitialCountsForNothing) {
+    Open();
+    StandIn::OverrideSettings(R"({"mediation": {"shows": false}})");
+    SorvikManager::Instance()->GetInterstitalAd();
+    Wait(1);
+    EXPECT_TRUE(WasLogged("OnAdShowFailed"));
+    EXPECT_THAT(Events(), AllOf(Not(Contains("is_watch")), Not(Contains("interstitial_Gameplay"))));
+}
+
+TEST_F(GameAdsTest, TheBannerTakesAStripOfItsOwnUntilAdsAreRemoved) {
+    Open();
+    const float tabs = Look().Locate("CreationTab").y;
+    WaitFor("PlaceholderBanner/Strip");
+    EXPECT_NEAR(Look().Locate("CreationTab").y, tabs + 64, 1);
+
+    StoreManager::Instance()->ShowNoAdsScreenObj();
+    Press("ThreeDays/Take");
+    Wait(30);
+    EXPECT_FALSE(Shows("Sample ad"));
+    EXPECT_NEAR(Look().Locate("CreationTab").y, tabs, 1);
+}
+
+TEST_F(GameAdsTest, RemoteValuesTuneTheGameAndUnreadableOnesDoNot) {
+    StandIn::OverrideSettings(R"({"remoteConfig": {"values": {"is_display_default_time": "600", "ios_review": " TRUE ",
+                                  "rv_noadsforever_time": "abc", "no_touch_ad_active": "0"}}})");
+    Open();
+    EXPECT_EQ(*DVR::IS_DISPLAY_DEFAULT_TIME, 600);
+    EXPECT_EQ(*DVR::NOADSFOREVER_TIME, 240);
+    EXPECT_TRUE(SorvikManager::Instance()->ios_review_active);
+    EXPECT_TRUE(SorvikManager::Instance()->notouch_ad_active);
+}
+
+TEST_F(GameAdsTest, TheTesterPlaysAVideoOverTheOverlay) {
+    Open();
+    OpenOverlay();
+    TapInOverlay({"Advertisements Tester", "Rewarded Ready", "Show()"});
+    FinishVideo();
+    TapInOverlay({"Logs (2)"});
+    EXPECT_TRUE(Shows("WasRewarded:True"));
+}
+
+}  // namespace
