@@ -3,6 +3,7 @@
 #include "game/elements/RegisterTypes.h"
 #include "game/elements/placement/RegisterTypes.h"
 #include "game/live/RegisterTypes.h"
+#include "game/mars/RegisterTypes.h"
 #include "game/presentation/RegisterTypes.h"
 #include "game/state/RegisterTypes.h"
 #include "game/upgrades/RegisterTypes.h"
@@ -14,6 +15,7 @@ void RegisterTypes(engine::TypeRegistry& registry) {
     RegisterElementTypes(registry);
     RegisterPlacementTypes(registry);
     RegisterUpgradeTypes(registry);
+    RegisterMarsTypes(registry);
     RegisterPresentationTypes(registry);
     RegisterLiveTypes(registry);
 }

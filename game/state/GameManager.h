@@ -117,6 +117,7 @@ public:
     void CloseMarsPopup();
     void UnlockMars();
     void ForceUnlockMars();
+    void UpdateMarsLock();  // one step of the countdown, which ends by unlocking it
     // When the wait for each locked world ends. It starts with the first call.
     static engine::DateTime TimeToUnlockMars();
     static engine::DateTime TimeToUnlockWorld2();
@@ -204,7 +205,6 @@ private:
     void TeachFirstPurchase();
     void ShowHumanPopulation();
     void UpdateFloatingRewards();
-    void UpdateMarsLock();
     void UpdateEarth2Lock();
     static float ShowBoostTimer(float seconds);
 

@@ -4,7 +4,9 @@
 
 #include "engine/core/Format.h"
 #include "engine/core/Numbers.h"
+#include "engine/core/Strings.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "game/live/analytics/AnalyticsManager.h"
 #include "game/live/offers/StarterPackManager.h"
 #include "game/presentation/text/LocalizationManager.h"
 #include "game/state/DataManager.h"
@@ -104,6 +106,11 @@ std::string WorldManager::ProductionText(bool wholeNumbers) const {
 
 bool WorldManager::OfferStarterPack() const {
     return StarterPackManager::Instance()->OfferIfDue(world_);
+}
+
+void WorldManager::ReportClicks(std::string_view family, std::string_view name, int clicks) {
+    AnalyticsManager::Instance()->LogBasicGAEvent(
+        Concat(family, ":", Replace(std::string(name), " ", ""), ":", clicks));
 }
 
 void WorldManager::CalculateOfflineEarnings() {

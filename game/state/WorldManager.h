@@ -149,6 +149,13 @@ protected:
     bool OfferStarterPack() const;
     virtual void CountTowardsMissions(float /*earned*/) {}
 
+    // The steps of ReportPurchases: "family:name:clicks"
+    static void ReportClicks(std::string_view family, std::string_view name, int clicks);
+    template <class Elements>
+    static void ReportClicks(std::string_view family, const Elements& elements) {
+        for (const auto& element : elements) ReportClicks(family, element->ElementName, element->NumberOfClicks());
+    }
+
 private:
     engine::Routine LoadAndSetElements();
 

@@ -58,6 +58,7 @@ void Make100Element::Make100Allocation() {
 
 void Make100Element::CallMake100GemsBtn() {
     SoundManager::Instance()->PlaySFX(0);
+    if (!OffersMake100()) return HideMake100();
     if (!Gems::TrySpend(RemoteParameters::Make100Gems_Cost_Value)) return;
     SorvikManager::Instance()->LogEvent("rv_make100:gems" + Make100Tag());
     GrantBatch(Payment::Gems);

@@ -11,6 +11,12 @@ namespace game {
 
 class AtmosphereElement;
 class Element;
+class MarsAtmosphereElement;
+class MarsAtmosphereElement2;
+class MarsElement;
+class MarsElement2;
+class MarsPreservationElement;
+class MarsPreservationElement2;
 class PreservationElement;
 
 // One object to switch on, and the material that it is to wear; without one it keeps its look.
@@ -33,6 +39,19 @@ public:
     engine::Routine CalculateObjectsFree(engine::Ref<Element> element, int numberOfElements);
     engine::Routine CalculateObjects(engine::Ref<PreservationElement> element);
     engine::Routine CalculateObjects(engine::Ref<AtmosphereElement> element);
+
+    // Mars
+    engine::Routine CalculateObjects(engine::Ref<MarsElement> element);
+    engine::Routine CalculateObjectsFree(engine::Ref<MarsElement> element, int numberOfElements);
+    engine::Routine CalculateObjects(engine::Ref<MarsPreservationElement> element);
+    engine::Routine CalculateObjects(engine::Ref<MarsAtmosphereElement> element);
+
+    // The buildings of its second stage
+    engine::Routine CalculateObjects2(engine::Ref<MarsElement2> element);
+    engine::Routine CalculateObjectsFree2(engine::Ref<MarsElement2> element, int numberOfElements);
+    engine::Routine CalculateObjects2(engine::Ref<MarsPreservationElement2> element);
+    engine::Routine CalculateObjectsFree2(engine::Ref<MarsPreservationElement2> element, int numberOfElements);
+    engine::Routine CalculateObjects2(engine::Ref<MarsAtmosphereElement2> element);
 
     // Switches the objects on, one a frame, and then destroys this node. `isBool` also gives each its mesh and depth.
     engine::Routine EnableObjectsSmoothly(Objects objects, bool isBool);

@@ -21,6 +21,16 @@ public:
         StartRoutine(NewHost()->CalculateObjectsFree(element, number));
     }
 
+    // The same for the buildings of the second Mars stage.
+    template <class Kind>
+    void CalculateObjects2(const engine::Ref<Kind>& building) {
+        StartRoutine(NewHost()->CalculateObjects2(building));
+    }
+    template <class Kind>
+    void CalculateObjectsFree2(const engine::Ref<Kind>& building, int number) {
+        StartRoutine(NewHost()->CalculateObjectsFree2(building, number));
+    }
+
     // Only switches objects on, one a frame.
     void EnableObjects(game::EnableObjects::Objects objects);
 

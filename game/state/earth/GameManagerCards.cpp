@@ -121,18 +121,11 @@ void GameManager::AdvanceDisasterMeters(float amount) {
 }
 
 void GameManager::ReportPurchases() const {
-    const auto analytics = AnalyticsManager::Instance();
-    const auto report = [&](std::string_view family, const auto& elements) {
-        for (const auto& element : elements) {
-            analytics->LogBasicGAEvent(
-                Concat(family, ":", Replace(element->ElementName, " ", ""), ":", element->NumberOfClicks()));
-        }
-    };
-    report("EarthCreationUpgrades", Elements);
-    report("EarthPreservationUpgrades", PreservationElements);
-    report("EarthProtectionUpgrades", AtmosphereElements);
-    analytics->LogBasicGAEvent(Concat("OfflineUpgradesEarth:Capacity:", OfflineUpgrades[0]->NumberOfClicks()));
-    analytics->LogBasicGAEvent(Concat("OfflineUpgradesEarth:Time:", OfflineUpgrades[1]->NumberOfClicks()));
+    ReportClicks("EarthCreationUpgrades", Elements);
+    ReportClicks("EarthPreservationUpgrades", PreservationElements);
+    ReportClicks("EarthProtectionUpgrades", AtmosphereElements);
+    ReportClicks("OfflineUpgradesEarth", "Capacity", OfflineUpgrades[0]->NumberOfClicks());
+    ReportClicks("OfflineUpgradesEarth", "Time", OfflineUpgrades[1]->NumberOfClicks());
 }
 
 }  // namespace game

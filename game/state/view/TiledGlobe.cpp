@@ -60,6 +60,7 @@ void Upland::Describe(engine::TypeBuilder<Upland>& type) {
 void TerrainBand::Describe(engine::TypeBuilder<TerrainBand>& type) {
     type.Field("tag", &TerrainBand::tag)
         .Field("group", &TerrainBand::group)
+        .Field("shown", &TerrainBand::shown)
         .Field("count", &TerrainBand::count)
         .Field("thickness", &TerrainBand::thickness)
         .Field("ramp", &TerrainBand::ramp)
@@ -137,7 +138,7 @@ void TiledGlobe::AddSlot(engine::Node& group, const Cell& cell, const TerrainBan
     const float brightness = 1 + jitter(1);
 
     auto slot = std::make_unique<engine::Node>("Slot");
-    slot->SetActive(false);
+    slot->SetActive(band.shown);
     slot->SetTag(band.tag);
     slot->SetLayer(GetNode()->Layer());
     slot->SetLocalPosition(cell.direction * radius);

@@ -23,9 +23,10 @@ struct Upland {
 struct TerrainBand {
     static void Describe(engine::TypeBuilder<TerrainBand>& type);
 
-    std::string tag;    // of the slots; without one the cells stay empty
-    std::string group;  // the name of their parent node
-    int count = 0;      // 0 takes all the cells that the other bands leave
+    std::string tag;     // of the slots; without one the cells stay empty
+    std::string group;   // the name of their parent node
+    bool shown = false;  // from the start, as scenery
+    int count = 0;       // 0 takes all the cells that the other bands leave
     engine::Vec2 thickness{0.02f};
     engine::Vec2 ramp{0, 1};  // their places on a material's ramp
     float curve = 1;          // above 1, most cells keep near the first numbers

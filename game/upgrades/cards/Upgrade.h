@@ -22,6 +22,9 @@ public:
     // The buy button.
     virtual void ApplyUpgrade() = 0;
 
+    // Puts the known phrases of an English label into the player's language.
+    static std::string Translate(std::string label);
+
     engine::Saved<bool> IsApplied() const;      // a one-shot card has been taken
     engine::Saved<int> NumberOfClicks() const;  // paid steps of a repeatable one
 
@@ -36,7 +39,6 @@ public:
 
 protected:
     virtual std::string Caption() const { return Translate(Text); }
-    static std::string Translate(std::string label);
 
     UpgradeRow row_;
 };

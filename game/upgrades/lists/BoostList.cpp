@@ -79,6 +79,7 @@ void BoostList::TakeStep(const BoostTrack& track, float fraction) {
     UpgradesDone(track) += 1;
     if (!HasStepLeft(track)) track.row.Root()->Destroy();
     CheckElement();
+    StepTaken();
 }
 
 Saved<int> BoostList::UpgradesDone(const BoostTrack& track) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/assets/Asset.h"
+#include "engine/core/Delegate.h"
 #include "engine/prefs/Saved.h"
 #include "game/upgrades/UpgradeRow.h"
 
@@ -26,6 +27,7 @@ public:
     void CheckElement();
 
     engine::List<BoostTrack> UpgradesForElement;
+    engine::Delegate<> StepTaken;
 
 protected:
     explicit BoostList(World world) : world_(world) {}
