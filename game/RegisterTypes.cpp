@@ -7,6 +7,7 @@
 #include "game/presentation/RegisterTypes.h"
 #include "game/state/RegisterTypes.h"
 #include "game/upgrades/RegisterTypes.h"
+#include "game/world2/RegisterTypes.h"
 
 namespace game {
 
@@ -18,6 +19,7 @@ void RegisterTypes(engine::TypeRegistry& registry) {
     RegisterMarsTypes(registry);
     RegisterPresentationTypes(registry);
     RegisterLiveTypes(registry);
+    RegisterWorld2Types(registry);
 }
 
 }  // namespace game

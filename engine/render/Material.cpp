@@ -10,9 +10,8 @@ namespace {
 constexpr float kRevealsNothing = 0.01f;
 
 std::shared_ptr<Texture> LoadTexture(const std::string& path, Texture::Options options) {
-    const std::optional<std::string> bytes = Resources::ReadText(path);
-    if (!bytes) throw BitmapError("there is no picture " + path);
-    return std::make_shared<Texture>(Bitmap::Decode(*bytes), options);
+    if (!Resources::Exists(path)) throw BitmapError("there is no picture " + path);
+    return std::make_shared<Texture>([path] { return Bitmap::Decode(Resources::ReadText(path).value()); }, options);
 }
 
 }  // namespace

@@ -13,6 +13,8 @@
 namespace engine {
 namespace {
 
+constexpr float kDegreesPerPatchCell = 4;
+
 Geometry Faceted(Geometry geometry) {
     geometry.Facet();
     return geometry;
@@ -34,6 +36,7 @@ Geometry ShapeOf(const Part& part) {
         case Shape::Dome: return Faceted(shapes::Dome(sides(12)));
         case Shape::Torus: return shapes::Torus(sides(20), part.thickness);
         case Shape::Ring: return shapes::Ring(sides(48), std::max(0.f, 1 - 2 * part.thickness));
+        case Shape::GlobePatch: return shapes::GlobePatch(part.southWest, part.northEast, kDegreesPerPatchCell);
     }
     return {};
 }
@@ -71,6 +74,8 @@ void Part::Describe(TypeBuilder<Part>& type) {
         .Field("sides", &Part::sides)
         .Field("top", &Part::top)
         .Field("thickness", &Part::thickness)
+        .Field("southWest", &Part::southWest)
+        .Field("northEast", &Part::northEast)
         .Field("count", &Part::count)
         .Field("step", &Part::step)
         .Field("stepTurn", &Part::stepTurn);

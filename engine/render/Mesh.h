@@ -14,7 +14,7 @@ namespace engine {
 class Mesh;
 
 // See Shapes.h. Rock is a faceted ball and Globe a smooth one.
-enum class Shape { Box, Quad, Tile, Roof, Cylinder, Cone, Pyramid, Rock, Globe, Dome, Torus, Ring };
+enum class Shape { Box, Quad, Tile, Roof, Cylinder, Cone, Pyramid, Rock, Globe, Dome, Torus, Ring, GlobePatch };
 
 // One coloured primitive of a model, or another mesh placed in it.
 struct Part {
@@ -28,9 +28,10 @@ struct Part {
     Color color;     // multiplies the colours of a mesh
     float glow = 0;  // 1 ignores the light
 
-    int sides = 0;           // of the round shapes; 0 is the shape's own choice
-    float top = 1;           // of a box or cylinder: its top's width over its foot's
-    float thickness = 0.2f;  // of a torus or ring, as a share of its width
+    int sides = 0;                    // of the round shapes; 0 is the shape's own choice
+    float top = 1;                    // of a box or cylinder: its top's width over its foot's
+    float thickness = 0.2f;           // of a torus or ring, as a share of its width
+    Vec2 southWest{0}, northEast{0};  // of a globe patch, as longitude and latitude
 
     // Copies: each is moved by `step` from the last, and turned by `stepTurn` about the model's origin.
     int count = 1;

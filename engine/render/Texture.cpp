@@ -3,8 +3,14 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace engine {
+
+const Bitmap& Texture::GetBitmap() const {
+    if (load_) bitmap_ = std::exchange(load_, nullptr)();
+    return bitmap_;
+}
 
 void Texture::SetBitmap(Bitmap bitmap) {
     if (bitmap.Size() != Size()) handle_.Release();

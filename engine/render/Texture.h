@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/core/Object.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/gl/Handle.h"
@@ -19,11 +21,13 @@ public:
     Texture() = default;
     explicit Texture(Bitmap bitmap) : bitmap_(std::move(bitmap)) {}
     Texture(Bitmap bitmap, Options options) : bitmap_(std::move(bitmap)), options_(options) {}
+    // Makes its bitmap only when that is first needed, so that a picture which is never drawn is never decoded.
+    Texture(std::function<Bitmap()> load, Options options) : load_(std::move(load)), options_(options) {}
 
-    int Width() const { return bitmap_.Width(); }
-    int Height() const { return bitmap_.Height(); }
-    glm::ivec2 Size() const { return bitmap_.Size(); }
-    const Bitmap& GetBitmap() const { return bitmap_; }
+    int Width() const { return GetBitmap().Width(); }
+    int Height() const { return GetBitmap().Height(); }
+    glm::ivec2 Size() const { return GetBitmap().Size(); }
+    const Bitmap& GetBitmap() const;
     const Options& GetOptions() const { return options_; }
 
     void SetBitmap(Bitmap bitmap);
@@ -35,7 +39,8 @@ private:
     void Allocate() const;
     void UploadChangedRows() const;
 
-    Bitmap bitmap_;
+    mutable std::function<Bitmap()> load_;
+    mutable Bitmap bitmap_;
     Options options_;
     mutable gl::Handle handle_{gl::Kind::Texture};
     mutable int changedFrom_ = 0, changedTo_ = 0;

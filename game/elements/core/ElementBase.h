@@ -67,7 +67,7 @@ public:
     BuyTerms Terms() const;
     float ProductionOf(int units) const;  // energy each second
     // The growth curve at owned / limit, or ExtraCostMultiplier for an asset without one.
-    float GetExtraCostMultiplier() const;
+    virtual float GetExtraCostMultiplier() const;
     // One step of a paid purchase, which saves currentCostAdded when it ends.
     void GrowPrice();
 

@@ -105,8 +105,7 @@ void Make100Element::DisplayElementRVButton() {
 }
 
 void Make100Element::HideMake100() const {
-    Make100RVBtn->GetNode()->SetActive(false);
-    Make100GemsBtn->GetNode()->SetActive(false);
+    ShowParts({"Make100RV", "Make100Gems"}, false);
 }
 
 void Make100Element::ShowLocked(const Sprite& icon, std::string requirement) {

@@ -18,6 +18,7 @@ class MarsElement2;
 class MarsPreservationElement;
 class MarsPreservationElement2;
 class PreservationElement;
+class World2Element;
 
 // One object to switch on, and the material that it is to wear; without one it keeps its look.
 struct EnableObjectsClass {
@@ -55,6 +56,10 @@ public:
 
     // Switches the objects on, one a frame, and then destroys this node. `isBool` also gives each its mesh and depth.
     engine::Routine EnableObjectsSmoothly(Objects objects, bool isBool);
+
+    // The second Earth
+    engine::Routine CalculateObjects(engine::Ref<World2Element> element);
+    engine::Routine CalculateObjectsFree(engine::Ref<World2Element> element, int numberOfElements);
 
     // The callbacks of a tween that reveals a material
     void LerpMaterial(float amount);

@@ -95,8 +95,9 @@ void ScrollRotate::FollowWorld() {
 void ScrollRotate::Drag(const engine::Touch& touch) {
     if (touch.phase != engine::TouchPhase::Moved) return;
     const engine::Vec2 degrees = touch.delta * sensitivity / 100.f;
-    GetNode()->Parent()->Rotate({0, degrees.x, 0});
-    GetNode()->Parent()->Rotate({-degrees.y, 0, 0});
+    const engine::Ref<engine::Node> pivot = GetNode()->Get<Rotate>()->CamParent;
+    pivot->Rotate({0, degrees.x, 0});
+    pivot->Rotate({-degrees.y, 0, 0});
     (*ViewMoved)();
 }
 
