@@ -40,16 +40,19 @@ TEST_F(LanguageFilesTest, TheDeviceDecidesOnlyUntilALanguageIsChosen) {
 }
 
 // A second entry would never show, and the translation of a key that English lacks is a misspelling.
-TEST_F(LanguageFilesTest, EveryShippedKeyIsUniqueAndKnownInEnglish) {
+TEST_F(LanguageFilesTest, EveryLanguageHasEachEnglishKeyOnce) {
+    std::optional<std::set<std::string>> english;
     for (const std::string_view language : LocalizationManager::languageFiles) {
         std::set<std::string> seen;
         for (const std::string& file : Resources::List("languages/" + std::string(language), ".xml")) {
             for (const auto& [key, text] : ReadKeyedTexts(file, "Language")) {
                 EXPECT_TRUE(seen.insert(key).second) << file << " repeats " << key;
-                EXPECT_TRUE(LocalizationManager::FindText(key)) << file << " has " << key;
             }
         }
-        EXPECT_FALSE(seen.empty()) << language;
+        if (!english) english = seen;
+        std::vector<std::string> unmatched;
+        std::ranges::set_symmetric_difference(*english, seen, std::back_inserter(unmatched));
+        EXPECT_EQ(unmatched, std::vector<std::string>()) << language;
     }
 }
 
