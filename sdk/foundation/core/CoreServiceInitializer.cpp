@@ -30,8 +30,9 @@ const Type* ResolveServiceType(const Type& interface, PropertyTree& config) {
         return nullptr;
     }
 
-    const auto property = config.GetProperty(key->TypeKey, "");
-    const std::string configured = property ? property->Value() : "";
+    // Only looked up, never added: a stored patch may have put a null, or anything else, along the path.
+    const auto property = config.GetProperty(key->TypeKey);
+    const std::string configured = property && property->Value() != "null" ? property->Value() : "";
     if (configured.empty()) return key->DefaultType.empty() ? nullptr : ReflectionUtility::GetType(key->DefaultType);
 
     const Type* type = ReflectionUtility::GetType(configured);

@@ -1,4 +1,5 @@
 #include "engine/core/Static.h"
+#include "engine/os/Files.h"
 #include "engine/scene/Scene.h"
 #include "sdk/foundation/config/ConfigTools.h"
 #include "sdk/foundation/core/CoreService.h"
@@ -187,6 +188,17 @@ TEST_F(CoreTest, TheConfigurationChoosesTheStartTheHandlerAndTheClasses) {
     arrived();
     EXPECT_THAT(*trace, ElementsAre("succeeded"));
     EXPECT_TRUE(Core::GetService<OwnInput>() && Core::Input()->EventSystem());
+}
+
+TEST_F(CoreTest, AStoredPatchThatMisshapesTheClassNamesLeavesTheDefaults) {
+    for (const char* facade : {"null", R"({"servicesConfig": null})", R"({"servicesConfig": {"dataServiceType": {}}})",
+                               R"({"servicesConfig": {"assetsServiceType": null}})"}) {
+        engine::Files::Write(engine::Paths::Files() / "lastPatch.json",
+                             std::string(R"({"servicesFacade": )") + facade + "}");
+        RestartProcess();
+        StartSdk();
+        EXPECT_TRUE(Core::IsInitialized() && Core::Assets()) << facade;
+    }
 }
 
 TEST_F(CoreTest, TheExceptionPolicyFollowsPatches) {
