@@ -125,7 +125,7 @@ private:
     engine::Routine AnimatePrestigeAndReset();
 
     engine::RoutineHandle callOperations_;
-    engine::Tween cameraTravel_, cameraLift_;
+    engine::Tween cameraTravel_, cameraLift_, cameraPitch_;
     float prestiValue_ = 1;
 };
 

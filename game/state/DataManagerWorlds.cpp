@@ -119,6 +119,8 @@ void DataManager::MoveCameraTo(const WorldManager& manager) {
 
     cameraTravel_.Cancel();
     cameraLift_.Cancel();
+    cameraPitch_.Cancel();
+    cameraPitch_ = Tween::RotateLocalX(g_Camera2, info.cameraPitch, kCameraMoveSeconds).Ease(Easing::InOutExpo);
     cameraTravel_ = Tween::MoveX(g_Camera, info.planetX, kCameraMoveSeconds).Ease(Easing::InOutExpo);
     cameraLift_ = Tween::MoveLocalY(g_Camera2, info.cameraHeight, kCameraMoveSeconds)
                       .Ease(Easing::InOutExpo)

@@ -46,6 +46,7 @@ struct WorldInfo {
     float startingEnergy;
     float planetX;       // where its planet stands
     float cameraHeight;  // the camera's local y at rest
+    float cameraPitch;   // in degrees; looking up a little keeps a planet clear of the level bar
     float pinchLift;     // how far a full pinch moves the camera from there
 };
 

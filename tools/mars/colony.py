@@ -9,6 +9,7 @@ from pathlib import Path
 
 ASSETS = Path(__file__).resolve().parents[2] / "assets"
 RADIUS, SCALE = 0.512, 0.165
+AIM_SOUTH = 0.3  # the camera aims this far in front of a building, and so sees it from the side
 
 WHITE, STEEL, DARK, ORANGE, RED, GOLD = "#F1F3FA", "#A7B0C8", "#4A5170", "#FF9A3C", "#F05A5A", "#FFD666"
 GLASS, BLUE, PANEL, GREEN, LEAF, VIOLET = "#8FE3F5", "#3F8CFF", "#2A4BC0", "#6FDC7C", "#2E9E52", "#B48CFF"
@@ -192,6 +193,7 @@ def main():
     <Node name="$id" position="$at">
       <Repeat count="3">
         <Node name="Stage$n" rotation="$turn" active="false">
+          <Node name="Aim" position="0 0 -{AIM_SOUTH}"/>
           <MeshRenderer name="Model" mesh="Meshes/Colony#${{id}}$n" scale="{SCALE}"/>
         </Node>
       </Repeat>
