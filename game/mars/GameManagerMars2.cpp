@@ -59,7 +59,7 @@ void GameManagerMars2::ZoomOutFlag() {
 }
 
 Ref<Node> GameManagerMars2::Pivot() const {
-    return t_PlanetCamera->GetNode()->Parent();
+    return t_PlanetCamera->GetNode()->Get<Rotate>()->CamParent;
 }
 
 void GameManagerMars2::MoveCamera(Vec3 pivotAngles, float height, float fieldOfView) {

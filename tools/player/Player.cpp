@@ -36,6 +36,8 @@ List<Ref<ElementBase>> ElementsOfActiveWorld() {
 }
 
 bool IsOpen(const ElementBase& element) {
+    // Most of the second Earth waits for a continent or a country, and not only for gates.
+    if (element.GetWorld() == World::Earth2) return element.IsActivated();
     return element.gates.AreMet() && element.Limit() > 0;
 }
 

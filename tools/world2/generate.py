@@ -38,7 +38,7 @@ PALETTE = ['#FF8A7A', '#FFD05C', '#6FDB8F', '#B79BFF', '#FFA95C', '#FF9CCB', '#C
 
 # The layers of the globe, from the inside out, as radii.
 CORE, SEA, FAINT_LAND, LAND, POLITICAL, COUNTRY, SURFACE, CLOUDS = 0.562, 0.574, 0.576, 0.578, 0.58, 0.582, 0.583, 0.598
-LANDMARK_HEIGHT = 0.085
+LANDMARK_HEIGHT = 0.1
 
 
 def slug(name):
@@ -244,7 +244,7 @@ def bake_countries(baker, countries):
         nodes += baker.layer(country.code, patch, colors, turns, COUNTRY, revealBy='_Cutoff')
         write_icon(country.code, patch, np.broadcast_to(country.color, colors.shape))
     for country in countries:
-        nodes += tag('Node', name='Flag_' + country.name, use='templates/world2/flag', scale=4,
+        nodes += tag('Node', name='Flag_' + country.name, use='templates/world2/flag', scale=2.3,
                      position=standing_at(*country.heart, SURFACE)['position'])
     return nodes
 
@@ -269,10 +269,10 @@ def bake_landmarks(baker):
 
 
 def bake_clouds(baker):
-    cover = np.clip((noise(14, 5) + noise(50, 2) * 0.25 - 0.42) * 1.5, 0, 0.6) * np.clip((75 - abs(LAT)) / 15, 0, 1)
-    alpha = np.asarray(shrunk(picture(cover * 255), 0.3)) // 4 * 4
+    cover = np.clip((noise(18, 5) + noise(90, 3) * 0.4 - 0.62) * 2.6, 0, 0.8) * np.clip((75 - abs(LAT)) / 15, 0, 1)
+    alpha = np.asarray(shrunk(picture(cover * 255), 0.45)) // 8 * 8
     Image.fromarray(np.dstack([np.full_like(alpha, 255), alpha]), 'LA').save(output('Planets/World2/clouds.png'), optimize=True)
-    baker.materials += tag('Material', name='clouds', texture='Planets/World2/clouds.png', blend='Alpha', glow=0.5)
+    baker.materials += tag('Material', name='clouds', texture='Planets/World2/clouds.png', blend='Alpha', glow=0.8)
     write_xml('Planets/World2_Clouds', tag('MeshRenderer', tag('RotateOnly', speed=1.5, RotateInY='true'), name='World2_Clouds',
                                            mesh='Meshes/Primitives#Globe', material='Materials/World2#clouds', position='10 0 0.01',
                                            scale=2 * CLOUDS))

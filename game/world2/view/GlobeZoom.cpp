@@ -63,7 +63,10 @@ void GlobeZoom::ZoomTo(Vec3 place, float tilt, Rig rig) {
 Vec3 GlobeZoom::FramingShift(Vec3 place, Vec3 rigAngles, Vec3 armAngles) const {
     const Quat armRotation = FromEuler(armAngles);
     const Vec3 seen = glm::inverse(FromEuler(rigAngles) * armRotation) * (place - GetNode()->Parent()->Position());
-    return armRotation * Vec3(seen.x, seen.y - place.y - lift, 0);
+    const Ref<Node> eye = GetNode()->Child(0);
+    const Vec3 sight = eye->LocalRotation() * kForward;
+    const float middle = place.y + (seen.z - eye->LocalPosition().z) * sight.y / sight.z;
+    return armRotation * Vec3(seen.x, seen.y - middle - lift, 0);
 }
 
 void GlobeZoom::OnUpdate() {

@@ -1,0 +1,381 @@
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "game/elements/placement/EnableObjectsOnPlanetManager.h"
+#include "game/live/ads/RealAdsManager.h"
+#include "game/live/offers/StarterPackManager.h"
+#include "game/presentation/hud/UIManager.h"
+#include "game/presentation/text/LocalizationManager.h"
+#include "game/state/DataManager.h"
+#include "game/state/GameManager.h"
+#include "game/upgrades/cards/Upgrade.h"
+#include "game/world2/GameManagerWorld2.h"
+#include "game/world2/MissionW2.h"
+#include "game/world2/World2Unlock.h"
+#include "game/world2/elements/ContinentsPoliticalElement.h"
+#include "game/world2/elements/LandMarkElement.h"
+#include "tests/game/GameTest.h"
+
+using namespace engine;
+using namespace game;
+
+namespace {
+
+class SecondEarthTest : public GameTest {
+protected:
+    using Counts = std::initializer_list<std::pair<std::string, int>>;
+
+    static Ref<GameManagerWorld2> Globe() { return GameManagerWorld2::Instance(); }
+    static WorldEconomy& Wallet() { return Economy(World::Earth2); }
+    static OceanElement& Pacific() { return *Globe()->OceanElements[0]; }
+    static CountryElement& SouthAfrica() { return *Globe()->AfricaCountriesElements[0]; }
+    static void Own(Counts owned) {
+        for (const auto& [name, count] : owned) Prefs::SetInt("Glorvan2_" + name + "_SavedData", count);
+    }
+    static void OwnWhatOpensAfrica() { Own({{"Pacific", 50}, {"Atlantic", 40}, {"Indian", 20}}); }
+    static std::string Placement() { return RealAdsManager::Instance()->VideoPlacement; }
+
+    void Open(Counts owned = {}) {
+        Prefs::SetInt("LastPlanetActive", 2);
+        Own(owned);
+        WaitForGlobe();
+    }
+    void WaitForGlobe() {
+        WaitFor("OceansTab");
+        WaitUntil([] { return Globe()->IsGameManagerLoadComplete; });
+        Wait(2.2);
+    }
+    void Fund(float energy, int buyAmount) {
+        Wallet().Energy = energy;
+        Wallet().BuyAmount = buyAmount;
+        Globe()->CheckElements();
+    }
+    static std::string TextOf(const ElementBase& element, std::string_view part) {
+        return element.Part(part)->Get<Label>()->Text();
+    }
+    static void ExpectInClearView(const Ref<Node>& place) {
+        const Vec3 seen = Camera::Main()->WorldToCanvas(place->Position());
+        EXPECT_NEAR(seen.x, 360, 10) << place->Path();
+        EXPECT_NEAR(seen.y, 860, 60) << place->Path();
+        EXPECT_LT(seen.z, 3.3f) << place->Path() << " is on the far side";
+    }
+};
+
+TEST_F(SecondEarthTest, ANewPlayerCanStartHereAndGoOnToEarth) {
+    WaitFor("Intro/World2");
+    Tap("Intro/World2");
+    WaitFor("TapToContinue");
+    EXPECT_EQ(Prefs::GetInt("TutorialLevel"), 1);
+    Tap("TapToContinue");
+    WaitUntil([this] { return Shows("Tap and Hold to create Pacific ocean"); });
+    WaitFor("Pacific/Button");
+    for (const Continent continent : kContinents) EXPECT_FALSE(Globe()->CountriesOf(continent)[0]->IsActivated());
+
+    Hold("Pacific/Button", 1);
+    Wait(2);
+    EXPECT_GT(Pacific().GetSavedElements(), 1);
+    for (const auto control : {"CountriesTab", "Hud/Sun", "SecondEarth/Extras/MissionsPlace/Missions"}) {
+        EXPECT_TRUE(CanUse(control)) << control;
+    }
+    const float height = Camera::Main()->GetNode()->Position().y;
+    Drag({{360, 1000}, {360, 800}});
+    EXPECT_GT(Camera::Main()->GetNode()->Position().y, height + 1);
+
+    Tap("LeftArrow");
+    WaitFor("Water/Button");
+    for (const auto control : {"PreservationTab", "Controls/Store", "RightArrow"})
+        EXPECT_TRUE(CanUse(control)) << control;
+}
+
+TEST_F(SecondEarthTest, TheArrowToALockedMarsOnlyOpensItsPrompt) {
+    Open();
+    Tap("RightArrow");
+    EXPECT_TRUE(GameManager::Instance()->g_MarsPopup->Active());
+    EXPECT_EQ(Prefs::GetInt("currWorldInd"), 1);
+    EXPECT_EQ(ActiveWorld(), World::Earth2);
+
+    GameManager::Instance()->OkayMarsPopup();
+    EXPECT_EQ(ActiveWorld(), World::Mars);
+    EXPECT_EQ(Prefs::GetInt("currWorldInd"), 2);
+    Wait(3);
+    WaitFor("LeftArrow");
+    Tap("LeftArrow");
+    EXPECT_EQ(ActiveWorld(), World::Earth2);
+}
+
+TEST_F(SecondEarthTest, APurchaseChargesTheOldPriceAndGrowsItOnceAUnit) {
+    Open();
+    Pacific().DefaultEnergyCostMultiplier = 0.1f;
+    Pacific().ExtraCostMultiplier = 0.02f;
+    Fund(100, 10);
+    Pacific().AddElement();
+    EXPECT_EQ(Wallet().Energy, 0);
+    EXPECT_EQ(Wallet().Production, 21);
+    EXPECT_EQ(TextOf(Pacific(), "ActiveParent/NumberOfUnits"), "10/100");
+    EXPECT_EQ(TextOf(Pacific(), "Cost"), "211");
+
+    Fund(70, 10);
+    Pacific().AddElement();
+    EXPECT_EQ(Pacific().GetSavedElements(), 10);
+    UIManager::Instance()->IsMultiplierLocked = false;
+    Pacific().AddElement();
+    EXPECT_EQ(Pacific().GetSavedElements(), 13);
+
+    Own({{"Pacific", 40}});
+    Fund(1e6f, 200);
+    Tap("Pacific/Button");
+    Wait(0.4);
+    EXPECT_LT(Pacific().Material->GetFloat("_Cutoff"), 1);
+    Wait(0.3);
+    EXPECT_EQ(Pacific().Material->GetFloat("_Cutoff"), 1);
+    EXPECT_EQ(TextOf(Pacific(), "TextM"), "MAXED");
+}
+
+TEST_F(SecondEarthTest, AnOlderRevealNeverSetsTheGlobeBackAndEveryHostGoes) {
+    Open();
+    const auto engine = EnableObjectsOnPlanetManager::Instance();
+    Fund(1e6f, 60);
+    Pacific().AddElement();
+    Fund(1e6f, 10);
+    Pacific().AddElement();
+    Wait(1);
+    EXPECT_FLOAT_EQ(Pacific().Material->GetFloat("_Cutoff"), 0.7f);
+    Pacific().AddElement();
+    engine->CalculateObjectsFree(Ref(&Pacific()), 200);
+    Wait(2);
+    EXPECT_EQ(Pacific().Material->GetFloat("_Cutoff"), 1);
+    EXPECT_EQ(engine->GetNode()->ChildCount(), 0);
+}
+
+TEST_F(SecondEarthTest, AnOceanListsItsGatesAndIsAnnouncedOnce) {
+    Open({{"Pacific", 49}, {"Atlantic", 25}});
+    EXPECT_EQ(TextOf(*Globe()->OceanElements[2], "DisableParent/Text"),
+              "Activates at  50 Pacific | <color=#5DE399>25 Atlantic</color> ");
+    Tap("Pacific/Button");
+    EXPECT_TRUE(Shows("Indian Unlocked"));
+    Restart();
+    WaitForGlobe();
+    EXPECT_FALSE(Shows("Indian Unlocked"));
+}
+
+TEST_F(SecondEarthTest, AContinentFilledWhileLockedOpensAsSoonAsItsGatesHold) {
+    Open({{"Atlantic", 39}, {"Indian", 20}});
+    StarterPackManager::Instance()->BuyStarterPack(StarterPackManager::kFirstOcean);
+    Wait(3);
+    ASSERT_EQ(Pacific().GetSavedElements(), 100);
+    ASSERT_EQ(Globe()->ContinentsGeoElements[kAfrica]->GetSavedElements(), 100);
+    EXPECT_FALSE(SouthAfrica().IsActivated());
+
+    Own({{"Atlantic", 40}});
+    Wait(3);
+    EXPECT_TRUE(SouthAfrica().IsActivated());
+    EXPECT_TRUE(Globe()->ContinentsPoliticalElements[kAfrica]->IsActivated());
+}
+
+TEST_F(SecondEarthTest, ACompleteCountryShowsItsFactsAndRaisesItsFlag) {
+    OwnWhatOpensAfrica();
+    Open({{"South Africa", 30}});
+    const auto popupHeight = [this] { return RectTransform::Of(FindNode("CountryComplete/Pop/Panel"))->Size().y; };
+    Tap("CountriesTab");
+    Wait(5);
+    Tap("South Africa/Make100RV");
+    EXPECT_EQ(Placement(), "make100:rv_w2:country:south_africa");
+    FinishVideo();
+    Wait(1);
+    EXPECT_EQ(SouthAfrica().GetSavedElements(), 100);
+    EXPECT_TRUE(Shows("200 South Africa Added"));
+    EXPECT_FLOAT_EQ(popupHeight(), 562.0364f);
+    WaitFor("CountryComplete/Pop/Panel/Facts/Close");
+    Tap("CountryComplete/Pop/Panel/Facts/Close");
+    Wait(2);
+
+    EXPECT_FALSE(SouthAfrica().FlagObj->Active());
+    Tap("South Africa/FlagRVBtn");
+    EXPECT_EQ(Placement(), "flag:South_Africa");
+    FinishVideo();
+    Wait(1.2);
+    EXPECT_TRUE(SouthAfrica().FlagObj->ActiveInHierarchy());
+    EXPECT_FLOAT_EQ(Camera::Main()->fieldOfView, 20);
+    EXPECT_NEAR(std::remainder(FindNode("CameraArm")->LocalEuler().x, 360), -15, 0.01);
+    ExpectInClearView(SouthAfrica().FlagObj);
+    Tap("ZoomOut");
+    Step();
+    EXPECT_EQ(Camera::Main()->fieldOfView, 60);
+    EXPECT_FALSE(CanReach("ZoomOut"));
+    Tap("South Africa/InfoBtn");
+    EXPECT_EQ(popupHeight(), 450);
+
+    Prefs::SetInt("currentLanguageID", 1);
+    Restart();
+    WaitForGlobe();
+    Tap("CountriesTab");
+    EXPECT_TRUE(Shows("Afrique du Sud"));
+    EXPECT_EQ(SouthAfrica().i_Icon->sprite, SouthAfrica().ElementTexture);
+    Tap("South Africa/FlagSearchBtn");
+    Wait(1.2);
+    ExpectInClearView(SouthAfrica().FlagObj);
+}
+
+TEST_F(SecondEarthTest, APoliticalMapFollowsItsLandAndUncoversItsCountries) {
+    OwnWhatOpensAfrica();
+    Open({{"Africa", 40}});
+    ContinentsPoliticalElement& africa = *Globe()->ContinentsPoliticalElements[kAfrica];
+    Tap("ContinentsTab");
+    Tap("ShowPolitical");
+    Fund(1e9f, 100);
+    Tap("Political Africa/Button");
+    Wait(2);
+    EXPECT_EQ(TextOf(africa, "ActiveParent/NumberOfUnits"), "40/40");
+    EXPECT_FALSE(africa.AddButton->interactable);
+    EXPECT_FALSE(africa.GetCountry("egypt").b_Zoom->interactable);
+
+    Own({{"Africa", 100}});
+    Fund(1e9f, 100);
+    Tap("Political Africa/Button");
+    Wait(2);
+    EXPECT_EQ(TextOf(africa, "TextM"), "MAXED");
+    EXPECT_EQ(africa.Material->GetFloat("_BakeCut"), 1.001f);
+    EXPECT_NEAR(africa.TotalPopulationUnlocked, 1171.6e6, 1e3);
+    EXPECT_TRUE(Globe()->IsAnyNotificationDotAvailable());
+
+    Tap("CountriesTab");
+    Tap("africa_page/Scroll View/Content/Choice/Atlas");
+    Step(2);
+    EXPECT_FALSE(Globe()->IsAnyNotificationDotAvailable());
+    const Country first = africa.MyCountries[0];
+    Tap("South Africa Record/ButtonFlag");
+    EXPECT_TRUE(first.g_Flag->Active());
+    Wait(0.3);
+    Tap("ZoomOut");
+    Wait(1);
+    EXPECT_FALSE(first.g_Flag->Active());
+    EXPECT_EQ(Camera::Main()->fieldOfView, 60) << "the flight in must not go on";
+
+    Tap("South Africa Record/ButtonInfo");
+    GameManager::Instance()->OkayPopup();
+    EXPECT_EQ(Placement(), "UnlockCountryFlag");
+    FinishVideo();
+    Wait(0.5);
+    EXPECT_TRUE(Shows("Pretoria"));
+    EXPECT_TRUE(first.IsInfoUnlocked());
+}
+
+TEST_F(SecondEarthTest, EveryCountryHasItsOwnPointFlagAndMap) {
+    Open();
+    for (const Continent continent : kContinents) {
+        const auto& records = Globe()->ContinentsPoliticalElements[continent]->MyCountries;
+        ASSERT_EQ(records.size(), Globe()->CountriesOf(continent).size());
+        for (size_t i = 0; i < records.size(); ++i) {
+            const CountryElement& country = *Globe()->CountriesOf(continent)[i];
+            records[i].ShowRevealed("");
+            EXPECT_EQ(records[i].t_CountryPointer->Name(), country.ElementName + "_pnt");
+            EXPECT_EQ(records[i].i_FlagIcon->sprite.Source(), country.Flag.Source()) << country.ElementName;
+            EXPECT_EQ(records[i].i_Icon->sprite.Source(), country.ElementTexture.Source()) << country.ElementName;
+            EXPECT_TRUE(country.FlagObj) << country.ElementName;
+        }
+    }
+}
+
+TEST(CountryLineTest, SkipsWhatHasNoPointAndRefusesBadNumbers) {
+    const MapPoints points = {{"Niger", {}}};
+    EXPECT_FALSE(Country::Parse("Chad\t1\tN'Djamena\t5", points));
+    EXPECT_EQ(Country::Parse("Niger\t0.5\t\"\tNiamey\t27", points)->CountryCapital, "Niamey");
+    for (const char* line : {"", "Niger\t0.5", "Niger\thalf\tNiamey\t27"})
+        EXPECT_ANY_THROW(Country::Parse(line, points));
+}
+
+TEST_F(SecondEarthTest, LandmarksRiseWithTheirUnitsAndEachCanBeSeenCloseUp) {
+    Prefs::SetInt("Glorvan2_IsActivated_Egypt", 1);
+    Open({{"Pyramids of Giza", 50}});
+    const Ref<Node> pyramids = Globe()->LandMarkObjects[4];
+    const float halfway = pyramids->Child(0)->LocalPosition().y;
+    EXPECT_TRUE(pyramids->Active());
+    EXPECT_FALSE(Globe()->LandMarkObjects[0]->Active());
+    Tap("LandmarksTab");
+    EXPECT_EQ(Globe()->LandMarkElements[4]->Card()->SiblingIndex(), 0);
+    Fund(1e20f, 25);
+    Tap("Pyramids of Giza/Button");
+    EXPECT_LT(halfway, 0);
+    EXPECT_FLOAT_EQ(pyramids->Child(0)->LocalPosition().y, halfway / 2);
+
+    for (const auto& landmark : Globe()->LandMarkElements) {
+        landmark->Zoom();
+        Wait(1.1);
+        ExpectInClearView(Globe()->LandMarkObjects[landmark->index]->Child(0));
+    }
+}
+
+TEST_F(SecondEarthTest, TimeAwayIsPaidAndItsShareCanBeRaised) {
+    Open({{"Pacific", 1}});
+    Wallet().Production = 10;
+    Quit();
+    options.now = options.now->AddHours(5);
+    WaitUntil([this] { return Shows("+3600"); });
+    for (const auto text : {"18k", "36k"}) EXPECT_TRUE(Shows(text)) << text;
+
+    Upgrade& capacity = *Globe()->ExtraUpgrades[0];
+    capacity.CostOfUpgrade = 100;
+    capacity.Multiplier = 0.5f;
+    for (const float price : {100.f, 190.f, 361.f}) {
+        Wallet().Energy = 1000;
+        capacity.ApplyUpgrade();
+        EXPECT_FLOAT_EQ(Wallet().Energy, 1000 - price);
+    }
+    EXPECT_FLOAT_EQ(Wallet().OfflineProductionEnergyMultiplier, 0.1f * 1.5f * 1.5f * 1.5f);
+}
+
+TEST_F(SecondEarthTest, AClaimedMissionStaysClaimedOverASwitchOfWorlds) {
+    Open({{"Pacific", 10}});
+    Wallet().Production = 10;
+    Wait(1);
+    const auto missions = MissionManagerW2::Instance();
+    const Ref<MissionBase> first = missions->CurrentMissions[0];
+    Tap(first->ClaimButton->GetNode()->Path());
+    EXPECT_TRUE(Shows("750"));
+    EXPECT_EQ(Prefs::GetInt("IsMissionClaimedW2_Upgrade_Oceans_0_2_0"), 1);
+    missions->CallCollectByFree();
+    missions->OpenMissionCompletePopup();  // a second tap on the shrinking row
+    EXPECT_FALSE(Shows("Mission complete!"));
+
+    DataManager::Instance()->ActivateUIs(World::Earth);
+    Wait(3);
+    EXPECT_NE(missions->CurrentMissions[0], first);
+}
+
+TEST_F(SecondEarthTest, TheTabsWorkBeforeTheWorldHasLoaded) {
+    SkipTutorial();
+    WaitFor("Water/Button");
+    DataManager::Instance()->ActivateUIs(World::Earth2);
+    for (const auto tab : {"OpenLandMarksScreen", "OpenCountriesScreen", "OpenUpgrades"}) {
+        Call(std::string("UIManagerWorld2.") + tab + "()");
+    }
+    WaitForGlobe();
+    EXPECT_FALSE(SouthAfrica().IsActivated());
+}
+
+TEST_F(SecondEarthTest, TheUnlockPopupsSellTheWorldForGemsOrForFiveVideos) {
+    SkipTutorial();
+    Prefs::SetInt("PremiumCurrency", 50);
+    WaitFor("Water/Button");
+    World2Unlock::Instance()->OpenUnlockingWorld2Popup();
+    for (int videos = 0; videos < 5; ++videos) {
+        EXPECT_FALSE(Wallet().IsUnlocked());
+        WaitFor("Earth2Countdown/Panel/Offers/ByVideo");
+        Tap("Earth2Countdown/Panel/Offers/ByVideo");
+        FinishVideo();
+        Wait(1);
+    }
+    EXPECT_TRUE(Wallet().IsUnlocked());
+    GameManager::Instance()->OkayPopup();
+
+    Prefs::SetInt("IsEarth2Unlocked", 0);
+    Globe()->OpenUnlockPopup();
+    Wait(1);
+    Tap("Earth2Preview/Panel/ByGems");
+    EXPECT_TRUE(Wallet().IsUnlocked());
+    EXPECT_EQ(Prefs::GetInt("PremiumCurrency"), 0);
+}
+
+}  // namespace
