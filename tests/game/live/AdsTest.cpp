@@ -64,6 +64,17 @@ TEST_F(GameAdsTest, TheCoffeeBreakShowsAnInterstitialAndThenOffersToRemoveAds) {
     EXPECT_TRUE(StoreManager::Instance()->NoAdsScreenObj->ActiveInHierarchy());
 }
 
+TEST_F(GameAdsTest, ALevelCollectedForFreeIsFollowedByAnInterstitial) {
+    Prefs::SetFloat("world1elapsedTime", 25);
+    Open();
+    WaitFor("LevelUpButton");
+    Press("LevelUpButton");
+    Wait(2);
+    Tap("ForFree");
+    FinishVideo();
+    EXPECT_THAT(Events(), IsSupersetOf({"InterstitialShown:levelup", "interstitial_general_is"}));
+}
+
 TEST_F(GameAdsTest, AFailedInterstitialCountsForNothing) {
     Open();
     StandIn::OverrideSettings(R"({"mediation": {"shows": false}})");

@@ -191,6 +191,7 @@ TEST_F(WorldLoop, APopupRunsItsActionOnceAndMayOpenTheNext) {
 }
 
 TEST_F(WorldLoop, ALevelTakenUnderTheTutorialHandIsPaidOnceAndKeepsItsPace) {
+    Prefs::SetInt("IsAdsRemoved", 0);  // the ad after a free reward would stop the clock
     Prefs::SetFloat("world1elapsedTime", 25);
     Begin();
     Prefs::SetInt("LevelUpHand", 0);
