@@ -307,6 +307,23 @@ TEST_F(SecondEarthTest, LandmarksRiseWithTheirUnitsAndEachCanBeSeenCloseUp) {
     }
 }
 
+TEST_F(SecondEarthTest, EveryGateCanBeReachedAndEveryPriceStaysFinite) {
+    Open();
+    const auto isComplete = [](const Ref<ElementBase>& element) { return element->IsMaxed(); };
+    for (int round = 0; round < 60 && !std::ranges::all_of(Globe()->AllElements(), isComplete); ++round) {
+        for (const auto& element : Globe()->AllElements()) {
+            if (!element->IsActivated() || element->Room() == 0) continue;
+            Fund(1e20f, 100);
+            element->AddElement();
+        }
+        Wait(1.1);
+    }
+    for (const auto& element : Globe()->AllElements()) {
+        EXPECT_TRUE(element->IsMaxed()) << element->ElementName;
+        EXPECT_LT(element->UnitPrice(), 1e15f) << element->ElementName;
+    }
+}
+
 TEST_F(SecondEarthTest, TimeAwayIsPaidAndItsShareCanBeRaised) {
     Open({{"Pacific", 1}});
     Wallet().Production = 10;
