@@ -105,6 +105,9 @@ void DataManager::ArrangeWorldButtons(World entered) {
     g_EarthButton->SetActive(entered != World::Earth);
     g_MarsButton->SetActive(!IsMars(entered) && marsInSight);
     g_Earth2Button->SetActive(entered != World::Earth2 && earth2Open);
+    // Earth's tick keeps the padlocks up to date, but it stands still in the other worlds.
+    g_MarsLock->SetActive(!Economy(World::Mars).IsUnlocked() && !IsActivatedOnEarth(GameManager::kAI));
+    if (earth2Open) g_Earth2Lock->SetActive(false);
     LetWorldButtonsTakeTouches(false);
 }
 
