@@ -4,6 +4,7 @@
 #include "game/elements/placement/RegisterTypes.h"
 #include "game/live/RegisterTypes.h"
 #include "game/mars/RegisterTypes.h"
+#include "game/minigames/RegisterTypes.h"
 #include "game/presentation/RegisterTypes.h"
 #include "game/state/RegisterTypes.h"
 #include "game/upgrades/RegisterTypes.h"
@@ -19,6 +20,7 @@ void RegisterTypes(engine::TypeRegistry& registry) {
     RegisterMarsTypes(registry);
     RegisterPresentationTypes(registry);
     RegisterLiveTypes(registry);
+    RegisterMiniGameTypes(registry);
     RegisterWorld2Types(registry);
 }
 

@@ -16,7 +16,7 @@ void Collider2D::OnEnable() {
 
 void CircleCollider2D::Describe(TypeBuilder<CircleCollider2D>& type) {
     type.Base<Collider2D>();
-    type.Field("radius", &CircleCollider2D::radius);
+    type.Field("radius", &CircleCollider2D::radius).Field("leastRadius", &CircleCollider2D::leastRadius);
 }
 
 void BoxCollider2D::Describe(TypeBuilder<BoxCollider2D>& type) {

@@ -32,6 +32,8 @@ public:
     static void Describe(TypeBuilder<CircleCollider2D>& type);
 
     float radius = 0.5f;
+    // In world units: what is left of it at any scale, for a thing that grows from nothing.
+    float leastRadius = 0;
 };
 
 class BoxCollider2D final : public Collider2D {

@@ -81,7 +81,7 @@ private:
     // Changes the shape in place, since a new fixture would report every contact again. True if it changed.
     bool ReadShape(Vec2 scale) {
         const auto circle = collider.As<CircleCollider2D>();
-        const Vec2 wanted = circle ? Vec2(circle->radius * std::max(scale.x, scale.y))
+        const Vec2 wanted = circle ? Vec2(std::max(circle->leastRadius, circle->radius * std::max(scale.x, scale.y)))
                                    : collider.As<BoxCollider2D>()->size * scale * 0.5f;
         const Vec2 extent = glm::max(wanted, kSmallestExtent);
         if (std::exchange(extent_, extent) == extent) return false;

@@ -3,6 +3,7 @@
 #include "engine/core/Format.h"
 #include "engine/ui/Label.h"
 #include "game/live/analytics/AnalyticsManager.h"
+#include "game/minigames/common/EntryTimer.h"
 #include "game/presentation/feedback/ParticleManager.h"
 #include "game/presentation/hints/TutorialProgress.h"
 #include "game/presentation/hud/UIManager.h"
@@ -78,6 +79,7 @@ void DataManager::ObtainPrestige() {
     StopTimers();
     WipeProgress();
     SkipTutorial();
+    Pendrel::OpsTimeManager::Instance()->CallOpsDotTime(30, true);
 
     StartRoutine(AnimatePrestigeAndReset());
     AnalyticsManager::Instance()->LogBasicEvent("", "", "Used_Prestige");

@@ -91,6 +91,11 @@ bool Player::IsWorldFull() const {
 void Player::TakeTurn() {
     if (!TapIfReachable("Hud/Sun")) DismissPopups();
     if (TutorialProgress::kPrestige.State() == StepState::Showing) TapIfReachable("PrestigePlace/Prestige");
+    // The mini-game's introduction locks everything else until the player has looked in.
+    if (TutorialProgress::Get().LiveOpsTutorialLevel == 1 && TapIfReachable("MiniGamePlace/MiniGame")) {
+        driver_.Wait(1);
+        driver_.Tap("Menu/Back");
+    }
     Record();
     ClaimMission();
     if (++turn_ % kTurnsBetweenUpgrades == 0) {

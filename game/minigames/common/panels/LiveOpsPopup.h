@@ -1,0 +1,28 @@
+#pragma once
+
+#include "game/minigames/common/panels/MiniGamePanel.h"
+
+namespace Pendrel {
+
+// Turns the final score into energy of the active world: free, by video or for gems. Each choice ends the visit.
+class LiveOpsPopup final : public MiniGamePanel {
+public:
+    static void Describe(engine::TypeBuilder<LiveOpsPopup>& type);
+
+    void Open() override;
+    void CallCollectByFree();
+    void CallCollectRVVideo();
+    void CallCollectByDiamond();
+
+private:
+    void Collect(float energy, const engine::Ref<engine::Node>& button);
+    void GenerateNotEnoughDiamondsTxt();
+
+    engine::Ref<engine::Node> CloseBtn, CollectRVVideoBtn, CollectByDiamondBtn;
+    engine::Ref<engine::Label> ScoreTxt, BestScoreTxt, BaseEnergyText, CollectRVVideoText, CollectByDiamondText,
+        NotEnoughDiamondsTxt;
+    engine::Ref<engine::Image> EnergyImg, RVEnegyImg, DiamondEnegyImg;
+    float baseEnergy = 0, baseVideoRVEnergy = 0, baseDiamondEnergy = 0;
+};
+
+}  // namespace Pendrel
