@@ -59,6 +59,8 @@ void ItemDropController::OnUpdate() {
 }
 
 void ItemDropController::SwerveMovement() {
+    // With the real frame time the claw would outrun the finger on a slow display, and trail it on a fast one.
+    constexpr float kNominalFrame = 1 / 60.f;
     const Vec2 actualpos = Input::PointerPosition();
     if (Input::PointerDown()) {
         _isDragging = !EventSystem::IsPointerOverInterface();
@@ -67,7 +69,7 @@ void ItemDropController::SwerveMovement() {
     if (!_isDragging) return;
 
     Vec3 place = dropperClaw->LocalPosition();
-    place.x = std::clamp(place.x + (actualpos.x - presspos.x) * Time::Delta() * speed, -_clamPos, _clamPos);
+    place.x = std::clamp(place.x + (actualpos.x - presspos.x) * kNominalFrame * speed, -_clamPos, _clamPos);
     dropperClaw->SetLocalPosition(place);
     presspos = actualpos;
 
@@ -81,6 +83,7 @@ void ItemDropController::Drop() {
     item->GetNode()->SetParent(GetNode());
     item->GetNode()->SetPosition(dropperSpawnPoint->Position());
     item->SetPhysicsActive();
+    OpsSoundManager::Instance()->PlayGoToNodeSfx();
 
     _comboCount = 0;
     _isDragging = false;

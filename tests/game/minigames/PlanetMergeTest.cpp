@@ -1,147 +1,270 @@
-#include "engine/core/Random.h"
+#include <algorithm>
+
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/text/WorldText.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "game/minigames/common/leaderboards/RankList.h"
 #include "game/minigames/common/rewards/ChestTrack.h"
 #include "game/minigames/planetmerge/GameManger_PM.h"
-#include "tests/game/minigames/MiniGameTest.h"
+#include "game/presentation/hints/TutorialManager.h"
+#include "game/state/Gems.h"
+#include "tests/game/elements/EarthTest.h"
 
-namespace Pendrel::PlanetMerge {
 namespace {
 
 using namespace engine;
+using namespace Pendrel;
+using namespace Pendrel::PlanetMerge;
 using enum ItemLevel;
+using Levels = std::vector<ItemLevel>;
 
-class PlanetMergeTest : public MiniGameTest {
+constexpr char kPlayArea[] = "360,600";
+
+class PlanetMergeTest : public EarthTest {
 protected:
     PlanetMergeTest() {
+        Prefs::SetInt("IsEarth2Unlocked", 1);
         Prefs::SetInt(game::kActiveWorldKey, game::IndexOf(game::World::Earth2));
-        game::Economy(game::World::Earth2).Unlock();
+        Prefs::SetInt("IsAdsRemoved", 0);
+        Prefs::SetFloat("LiveOpsTimer2", 0);
+        Prefs::SetInt("LiveOpsTutorialLevel2", 2);
         Prefs::SetString("TutorialPlanetMerge", "");
     }
 
-    static ItemDropController& Jar() { return *Game().GetNode()->FindInChildren<ItemDropController>(); }
-    static List<Ref<DropItem>> Loose() {
-        auto items = Jar().GetNode()->FindAllInChildren<DropItem>();
-        std::erase_if(items, [](const auto& item) { return !item->IsActive; });
-        return items;
+    void Begin() {
+        for (const char* button : {"MiniGame2", "Menu/Buttons/Start", "RankMenu/Panel/Start"}) {
+            WaitFor(button);
+            Wait(1.1);
+            Tap(button);
+        }
+        Wait(0.7);
     }
-    // A body that stays above the line.
-    static void Overflow() { Jar().Release(Level4, {3, 9, 0})->GetNode()->Get<Rigidbody2D>()->gravityScale = 0; }
 
-    void Play() {
-        Press("MiniGame2");
-        StartNewGame();
-        WaitForPlay();
+    static Ref<MiniGame> Game() { return MiniGame::Instance(); }
+    static Ref<ItemDropController> Jar() { return Scene::Find<ItemDropController>(); }
+
+    static List<Ref<DropItem>> Bodies(bool loose) {
+        auto bodies = Scene::FindAll<DropItem>();
+        std::erase_if(bodies, [=](const auto& body) { return body->IsActive != loose; });
+        return bodies;
     }
-    // Also watches the physics: nothing leaves the jar or shoots off.
-    void PlayToTheEnd() {
-        for (int drops = 0; !IsOpen("NoSpace"); ++drops) {
-            ASSERT_LT(drops, 2000);
-            if (CanUse("Chest/Collect")) Tap("Chest/Collect");
-            const float aim = Random::Range(40.f, 680.f) - 80 * FindNode("Jar")->Child("Claw")->Position().x;
-            Drag({{360, 600}, {std::clamp(aim, 10.f, 710.f), 600}});
-            for (int frame = 0; frame < 40; ++frame, Step()) {
-                for (const auto& item : Loose()) {
-                    const Vec3 place = item->GetNode()->Position();
-                    ASSERT_TRUE(std::abs(place.x) < 3.8f && place.y > 0 && place.y < 13) << place.x << ", " << place.y;
-                    ASSERT_LT(item->GetNode()->Get<Rigidbody2D>()->velocity.y, 14);
-                }
-            }
+    static Levels LevelsOf(bool loose) {
+        Levels levels;
+        for (const auto& body : Bodies(loose)) levels.push_back(body->itemId);
+        std::ranges::sort(levels);
+        return levels;
+    }
+    static Levels Loose() { return LevelsOf(true); }
+    static Levels InClaw() { return LevelsOf(false); }
+    static Vec3 Claw() { return Bodies(false)[0]->GetNode()->Position(); }
+
+    // One body on the floor, and its twin falling onto it.
+    void ReleaseTwins(ItemLevel level) {
+        Jar()->Release(level, {0, 2, 0});
+        Jar()->Release(level, {0.1f, 6, 0});
+    }
+    // A body that stays above the line, and so ends the game two seconds from now.
+    static void Overflow() { Jar()->Release(Level1, {3, 11, 0})->GetNode()->Get<Rigidbody2D>()->gravityScale = 0; }
+
+    // One turn of a player who aims at random and closes whatever opens.
+    void PlayTurn() {
+        if (Game()->State() == GameState::Resume) {
+            Drag({{360, 600}, {360 + aim_.Range(-330.f, 330.f), 600}});
+        } else if (CanReach("Chest/Collect")) {
+            Tap("Chest/Collect");
         }
     }
+
+    RandomStream aim_{7};
 };
 
-TEST_F(PlanetMergeTest, ItIsTaughtAndThenPlayedToThePayoutTwice) {
+TEST_F(PlanetMergeTest, TheCountdownEndsWithFiveSecondsOfTheHand) {
+    Prefs::SetFloat("LiveOpsTimer2", 20);
+    WaitUntil([] { return Prefs::GetFloat("LiveOpsTimer2") < 10; });
+    Prefs::SetInt("LiveOpsTutorialLevel2", 0);
+    EXPECT_TRUE(Shows("00:09"));
+    const Ref<Node> hand = game::TutorialManager::Instance()->g_HandObj;
+    Wait(9.5);
+    EXPECT_TRUE(hand->ActiveInHierarchy());
+    EXPECT_TRUE(RectTransform::CanvasRectOf(*FindNode("MiniGame2")).Contains(hand->Position()));
+    Wait(5);
+    EXPECT_FALSE(hand->Active());
+    Tap("MiniGame2");
+    EXPECT_TRUE(Game());
+}
+
+TEST_F(PlanetMergeTest, TheTutorialHoldsTheClawForTwoDropsOnly) {
     Prefs::DeleteKey("TutorialPlanetMerge");
-    Play();
+    Begin();
     for (int drop = 0; drop < 2; ++drop) {
-        Drag({{360, 700}, {600, 700}});
-        Wait(1.5);
+        EXPECT_FALSE(Prefs::HasKey("TutorialPlanetMerge"));
+        Drag({{360, 600}, {520, 600}});
+        Wait(0.7);
+        EXPECT_EQ(Claw().x, 0);
     }
-    EXPECT_EQ(Score(), 10);
     EXPECT_TRUE(Prefs::HasKey("TutorialPlanetMerge"));
-    Drag({{360, 700}, {520, 700}});
-    EXPECT_NEAR(FindNode("Jar")->Child("Claw")->Position().x, 2, 0.1);
-    ASSERT_NO_FATAL_FAILURE(PlayToTheEnd());
-    Collect();
+    Wait(1);
+    EXPECT_EQ(Loose(), Levels{Level4});
 
-    Play();
-    EXPECT_TRUE(Shows("0/500"));
-    ASSERT_NO_FATAL_FAILURE(PlayToTheEnd());
-    Collect();
+    Drag({{360, 600}, {520, 600}});
+    Wait(0.7);
+    EXPECT_NEAR(Claw().x, 2, 0.01);  // as far as the finger went
+    Tap("Game/Back");
+    EXPECT_TRUE(CanReach("Warning/Panel/Yes"));
 }
 
-TEST_F(PlanetMergeTest, TwinsThatTouchYieldOneOfTheNextLevel) {
-    Play();
-    for (const auto [level, result] : {std::pair{Level2, Level3}, {Level11, Level11}}) {
-        Jar().ClearContainer();
-        Jar().Release(level, {0, 2, 0});
-        Jar().Release(level, {0, 5, 0});
-        Wait(2);
-        ASSERT_EQ(Loose().Count(), 1);
-        EXPECT_EQ(Loose()[0]->itemId, result);
+TEST_F(PlanetMergeTest, TwinsYieldExactlyOneOfTheNextLevel) {
+    Begin();
+    for (const auto& [level, result] : {std::pair{Level1, Level2}, {Level7, Level8}, {Level11, Level11}}) {
+        Jar()->ClearContainer();
+        ReleaseTwins(level);
+        Wait(1.9);
+        EXPECT_EQ(Loose(), Levels{result});
     }
 }
 
-TEST_F(PlanetMergeTest, AChainMultiplies) {
-    Play();
-    for (const float x : {-2.5f, 0.f, 2.5f}) {
-        Jar().Release(Level3, {x, 1, 0});
-        Jar().Release(Level3, {x, 1.2f, 0});
+TEST_F(PlanetMergeTest, AChainMultipliesItsPointsUntilItRests) {
+    Begin();
+    for (const float x : {-3.f, 0.f, 3.f}) {
+        Jar()->Release(Level3, {x, 1, 0});
+        Jar()->Release(Level3, {x + 0.1f, 1, 0});
         Wait(0.2);
     }
-    EXPECT_TRUE(Floats("30x3"));
-    EXPECT_EQ(Score(), 60);
+    EXPECT_EQ(Game()->Scores().Score(), 10 + 20 + 30);
+    EXPECT_EQ(Jar()->GetNode()->FindAllInChildren<WorldText>().back()->text, "30x3");
+
+    Wait(0.5);
+    Jar()->MergeItem({0, 5, 0}, Level3);
+    EXPECT_EQ(Game()->Scores().Score(), 70);
 }
 
-TEST_F(PlanetMergeTest, TheItemInTheClawNeitherMergesNorDoubles) {
-    Play();
-    Jar().Release(Jar().NowFruit.itemId, {0.05f, 9.3f, 0});
-    Wait(0.3);
-    EXPECT_EQ(Score(), 0);
+TEST_F(PlanetMergeTest, TheItemInTheClawNeitherMergesNorIsDoubledByAJoker) {
+    Begin();
+    const ItemLevel held = InClaw().at(0);
+    Jar()->Release(held, Claw() + Vec3(0.2f, 0.1f, 0));
+    Wait(1.5);
+    EXPECT_EQ(InClaw(), Levels{held});
+    EXPECT_EQ(Loose(), Levels{held});
 
-    Loose()[0]->GetNode()->Destroy();
-    TapAt({360, 600});
-    Game().ChangeBlock(Level5, 0);
+    Tap(kPlayArea);
+    Game()->ChangeBlock(Level5, 0);
     Wait(0.55);
-    EXPECT_EQ(Jar().GetNode()->FindAllInChildren<DropItem>().Count(), 2);
-    EXPECT_EQ(FindNode("Jar")->Child("Claw")->FindInChildren<DropItem>()->itemId, Level5);
+    EXPECT_EQ(InClaw(), Levels{Level5});
+    EXPECT_EQ(Loose(), (Levels{held, held}));
 }
 
-TEST_F(PlanetMergeTest, AGameOverDuringAPopupStillPays) {
+TEST_F(PlanetMergeTest, AJokerCostsStarsOrAVideoAndLeavesThePreview) {
+    Begin();
+    const Sprite preview = FindNode("Previews/Now")->Get<Image>()->sprite;
+    EXPECT_TRUE(preview);
+    Tap("Joker3");  // still locked
+    Tap("Joker2");
+    FinishVideo();
+    Wait(1);
+    EXPECT_EQ(InClaw(), Levels{Level5});
+    EXPECT_EQ(FindNode("Previews/Now")->Get<Image>()->sprite, preview);
+
+    Game()->Scores().AddScore(500);
+    WaitFor("Chest/Collect");
+    Tap("Chest/Collect");
+    Tap("Joker1");
+    Wait(1);
+    EXPECT_EQ(InClaw(), Levels{Level3});
+    EXPECT_EQ(Game()->Scores().Joker(), 0);
+    EXPECT_EQ(Loose(), Levels{});  // no press on a button or an ad has dropped anything
+}
+
+TEST_F(PlanetMergeTest, AChestInterruptedByANewLevelCanStillBeClosed) {
+    Begin();
+    Game()->Scores().AddScore(499);
+    Jar()->MergeItem({0, 2, 0}, Level5);
+    Wait(1);
+    EXPECT_TRUE(Shows("Earth Unlocked!"));
+    Wait(2.5);
+    EXPECT_EQ(Game()->State(), GameState::Pause);
+    Tap("Chest/Collect");
+    Wait(0.2);
+    EXPECT_EQ(Game()->State(), GameState::Resume);
+}
+
+TEST_F(PlanetMergeTest, AGameOverUnderTheNewLevelPopupStillPaysOut) {
     Prefs::SetInt("HighScorePlanetMerge", 1000);
-    Play();
+    Begin();
     Overflow();
     Wait(1.5);
-    Jar().MergeItem({0, 2, 0}, Level5);
-    EXPECT_TRUE(IsOpen("NewItem"));
+    Jar()->MergeItem({0, 2, 0}, Level5);
     Wait(10);
-    EXPECT_TRUE(IsOpen("Payout"));
-    Press("Payout/Panel/Offers/Gems");
-    EXPECT_TRUE(IsOpen("Payout"));
+    EXPECT_TRUE(Scene::FindAll<DropItem>().empty());
+    EXPECT_NE(Game()->State(), GameState::Resume);
+    Tap("Payout/Panel/Collect");
+    Step();
+    EXPECT_FALSE(Game());
 }
 
-TEST_F(PlanetMergeTest, StagesGrowWithoutEnd) {
-    Play();
-    Game().Chests()._rewards.resize(1);
-    for (const auto [score, gems] :
-         {std::pair{499, 0}, {500, 1}, {5999, 1}, {6000, 6}, {16499, 6}, {16500, 11}, {16501, 11}}) {
-        Game().Scores().AddScore(score - Score());
-        EXPECT_EQ(game::Gems::Balance(), gems) << score;
+TEST_F(PlanetMergeTest, StagesGoOnPastTheLastChestAndEachPaysOnce) {
+    Begin();
+    Game()->Chests()._rewards.resize(1);
+    ScoreKeeper& scores = Game()->Scores();
+    std::vector<int> chestsAt, starsAt;
+    for (int gems = game::Gems::Balance(), stars = 0; scores.Score() < 17000;) {
+        scores.AddScore(50);
+        if (std::exchange(gems, game::Gems::Balance()) != game::Gems::Balance()) chestsAt.push_back(scores.Score());
+        if (std::exchange(stars, scores.Joker()) != scores.Joker()) starsAt.push_back(scores.Score());
     }
+    starsAt.resize(5);
+    EXPECT_EQ(chestsAt, (std::vector{500, 6000, 16500}));
+    EXPECT_EQ(starsAt, (std::vector{500, 1000, 1750, 2500, 3500}));
 }
 
-TEST_F(PlanetMergeTest, TheRankBoardEndsInOrder) {
-    Play();
-    RankBoard()->ranking._scoreCategoryList = {{1, 3, 5000, 6000}, {5, 10, 600, 5000}, {11, 50, 0, 600}};
-    Game().Scores().AddScore(600);
+TEST_F(PlanetMergeTest, ANewBestEndsInOrderOnTheRankBoard) {
+    Begin();
+    const auto list = Game()->GetNode()->FindDescendant("RankBoard")->FindInChildren<RankList>();
+    list->ranking._scoreCategoryList = {{1, 9, 1000, 20000}, {9, 10, 600, 1000}, {10, 500, 0, 600}};
+    Game()->Scores().AddScore(600);
     Overflow();
     WaitFor("RankBoard/Continue");
-    const auto rows = RankBoard()->Rows();
-    ASSERT_EQ(rows.Count(), 13);
-    EXPECT_EQ(rows[3], RankBoard()->Player());
+
+    const auto rows = list->Rows();
+    EXPECT_EQ(rows.IndexOf(list->Player()), 3);
     for (int i = 0; i < rows.Count(); ++i) EXPECT_EQ(rows[i]->Rank, 7 + i);
     EXPECT_TRUE(std::ranges::is_sorted(rows, std::greater(), [](const auto& row) { return row->Score; }));
 }
 
+TEST_F(PlanetMergeTest, TwoWholeGamesStayInTheJarAndPayOut) {
+    for (int visit = 0; visit < 2; ++visit) {
+        Begin();
+        EXPECT_EQ(TextOf("Stage/Bar/Text"), "0/500");
+        // A jar that is half full already keeps the game short.
+        Jar()->Release(Level11, {-1.8f, 1.9f, 0});
+        Jar()->Release(Level10, {2, 1.8f, 0});
+        Jar()->Release(Level9, {0.3f, 4.6f, 0});
+        float fastestRise = 0;
+        for (int turn = 0; !CanReach("RankBoard/Continue") && !CanReach("Payout/Panel/Collect"); ++turn) {
+            ASSERT_LT(turn, 400) << "the jar never fills";
+            PlayTurn();
+            for (int frame = 0; frame < 42; ++frame) {
+                Step();
+                for (const auto& body : Jar()->GetNode()->FindAllInChildren<DropItem>()) {
+                    const Vec3 place = body->GetNode()->Position();
+                    ASSERT_TRUE(std::abs(place.x) < 3.8f && place.y > 0) << place.x << ", " << place.y;
+                    fastestRise = std::max(fastestRise, body->GetNode()->Get<Rigidbody2D>()->velocity.y);
+                }
+            }
+        }
+        EXPECT_LT(fastestRise, 5) << "a growing planet has shot another up";
+        if (CanReach("RankBoard/Continue")) Tap("RankBoard/Continue");
+        WaitFor("Payout/Panel/Collect");
+
+        const game::WorldEconomy& wallet = game::Economy(game::World::Earth2);
+        const float before = wallet.Energy, rate = wallet.Production;
+        const float payout = rate * static_cast<float>(Game()->Scores().Score()) / 10;
+        Tap("Payout/Panel/Collect");
+        EXPECT_GT(payout, 2 * rate);
+        EXPECT_NEAR(wallet.Energy - before, payout, 1.1f * rate);  // a tick may fall into the tap
+        Step();
+        EXPECT_FALSE(Game());
+    }
+}
+
 }  // namespace
-}  // namespace Pendrel::PlanetMerge
