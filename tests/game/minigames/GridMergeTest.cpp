@@ -180,6 +180,26 @@ TEST_F(GridMergeTest, AChestThatAPopupInterruptsCanStillBeClosed) {
     WaitForPlay();
 }
 
+TEST_F(GridMergeTest, TheLiveBoardUnfoldsInOrderWhenARivalIsOvertaken) {
+    SaveBoard(kAlmostFull, 0);
+    Continue();
+    Wait(2.5);
+    const auto list = FindNode("Game/LiveBoard")->FindInChildren<RankList>();
+    EXPECT_EQ(list->Rows().IndexOf(list->Player()), 7);
+
+    Game().Scores().AddScore(400);
+    Wait(3);
+    const auto rows = list->Rows();
+    EXPECT_EQ(FindNode("Game/LiveBoard")->Child("View")->LocalScale().y, 1);
+    EXPECT_EQ(rows[2], list->Player());
+    for (int i = 1; i < rows.Count(); ++i) {
+        EXPECT_EQ(rows[i]->Rank, rows[i - 1]->Rank + 1);
+        EXPECT_LE(rows[i]->Score, rows[i - 1]->Score);
+    }
+    Wait(3);
+    EXPECT_EQ(FindNode("Game/LiveBoard")->Child("View")->LocalScale().y, 0);
+}
+
 TEST_F(GridMergeTest, RestartingInTheMiddleOfATurnKeepsTheSavedGame) {
     SaveBoard(
         "00000"
