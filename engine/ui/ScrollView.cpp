@@ -74,7 +74,10 @@ void ScrollView::SetProgress(float progress) {
 float ScrollView::PositionOf(const Ref<Node>& item) const {
     Layout::Flush();
     const Ref<Node> view = Content()->Parent();
-    const Vec2 centre = view->ToLocal({RectTransform::CanvasRectOf(*item).Center(), 0});
+    // Not by way of the canvas, where a view that is scaled to nothing has no places.
+    Vec2 centre = RectTransform::LocalRectOf(*item).Center();
+    for (Ref<Node> node = item; node != view; node = node->Parent())
+        centre += Vec2(node->Origin() + node->LocalPosition());
     const float progress =
         InverseLerp(0, Range(), Offset() + Along(RectTransform::LocalRectOf(*view).Center() - centre));
     return horizontal ? progress : 1 - progress;

@@ -1,7 +1,6 @@
 #include <algorithm>
 
 #include "engine/physics/Rigidbody2D.h"
-#include "engine/text/WorldText.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/minigames/common/leaderboards/RankList.h"
@@ -9,7 +8,7 @@
 #include "game/minigames/planetmerge/GameManger_PM.h"
 #include "game/presentation/hints/TutorialManager.h"
 #include "game/state/Gems.h"
-#include "tests/game/elements/EarthTest.h"
+#include "tests/game/minigames/MiniGameTest.h"
 
 namespace {
 
@@ -21,27 +20,20 @@ using Levels = std::vector<ItemLevel>;
 
 constexpr char kPlayArea[] = "360,600";
 
-class PlanetMergeTest : public EarthTest {
+class PlanetMergeTest : public MiniGameTest {
 protected:
     PlanetMergeTest() {
         Prefs::SetInt("IsEarth2Unlocked", 1);
         Prefs::SetInt(game::kActiveWorldKey, game::IndexOf(game::World::Earth2));
-        Prefs::SetInt("IsAdsRemoved", 0);
-        Prefs::SetFloat("LiveOpsTimer2", 0);
-        Prefs::SetInt("LiveOpsTutorialLevel2", 2);
         Prefs::SetString("TutorialPlanetMerge", "");
     }
 
     void Begin() {
-        for (const char* button : {"MiniGame2", "Menu/Buttons/Start", "RankMenu/Panel/Start"}) {
-            WaitFor(button);
-            Wait(1.1);
-            Tap(button);
-        }
+        Press("MiniGame2");
+        StartNewGame();
         Wait(0.7);
     }
 
-    static Ref<MiniGame> Game() { return MiniGame::Instance(); }
     static Ref<ItemDropController> Jar() { return Scene::Find<ItemDropController>(); }
 
     static List<Ref<DropItem>> Bodies(bool loose) {
@@ -69,7 +61,7 @@ protected:
 
     // One turn of a player who aims at random and closes whatever opens.
     void PlayTurn() {
-        if (Game()->State() == GameState::Resume) {
+        if (Game().State() == GameState::Resume) {
             Drag({{360, 600}, {360 + aim_.Range(-330.f, 330.f), 600}});
         } else if (CanReach("Chest/Collect")) {
             Tap("Chest/Collect");
@@ -91,7 +83,7 @@ TEST_F(PlanetMergeTest, TheCountdownEndsWithFiveSecondsOfTheHand) {
     Wait(5);
     EXPECT_FALSE(hand->Active());
     Tap("MiniGame2");
-    EXPECT_TRUE(Game());
+    EXPECT_TRUE(MiniGame::Instance());
 }
 
 TEST_F(PlanetMergeTest, TheTutorialHoldsTheClawForTwoDropsOnly) {
@@ -131,12 +123,12 @@ TEST_F(PlanetMergeTest, AChainMultipliesItsPointsUntilItRests) {
         Jar()->Release(Level3, {x + 0.1f, 1, 0});
         Wait(0.2);
     }
-    EXPECT_EQ(Game()->Scores().Score(), 10 + 20 + 30);
-    EXPECT_EQ(Jar()->GetNode()->FindAllInChildren<WorldText>().back()->text, "30x3");
+    EXPECT_EQ(Score(), 10 + 20 + 30);
+    EXPECT_TRUE(Floats("30x3"));
 
     Wait(0.5);
     Jar()->MergeItem({0, 5, 0}, Level3);
-    EXPECT_EQ(Game()->Scores().Score(), 70);
+    EXPECT_EQ(Score(), 70);
 }
 
 TEST_F(PlanetMergeTest, TheItemInTheClawNeitherMergesNorIsDoubledByAJoker) {
@@ -148,7 +140,7 @@ TEST_F(PlanetMergeTest, TheItemInTheClawNeitherMergesNorIsDoubledByAJoker) {
     EXPECT_EQ(Loose(), Levels{held});
 
     Tap(kPlayArea);
-    Game()->ChangeBlock(Level5, 0);
+    Game().ChangeBlock(Level5, 0);
     Wait(0.55);
     EXPECT_EQ(InClaw(), Levels{Level5});
     EXPECT_EQ(Loose(), (Levels{held, held}));
@@ -165,27 +157,27 @@ TEST_F(PlanetMergeTest, AJokerCostsStarsOrAVideoAndLeavesThePreview) {
     EXPECT_EQ(InClaw(), Levels{Level5});
     EXPECT_EQ(FindNode("Previews/Now")->Get<Image>()->sprite, preview);
 
-    Game()->Scores().AddScore(500);
+    Game().Scores().AddScore(500);
     WaitFor("Chest/Collect");
     Tap("Chest/Collect");
     Tap("Joker1");
     Wait(1);
     EXPECT_EQ(InClaw(), Levels{Level3});
-    EXPECT_EQ(Game()->Scores().Joker(), 0);
+    EXPECT_EQ(Game().Scores().Joker(), 0);
     EXPECT_EQ(Loose(), Levels{});  // no press on a button or an ad has dropped anything
 }
 
 TEST_F(PlanetMergeTest, AChestInterruptedByANewLevelCanStillBeClosed) {
     Begin();
-    Game()->Scores().AddScore(499);
+    Game().Scores().AddScore(499);
     Jar()->MergeItem({0, 2, 0}, Level5);
     Wait(1);
     EXPECT_TRUE(Shows("Earth Unlocked!"));
     Wait(2.5);
-    EXPECT_EQ(Game()->State(), GameState::Pause);
+    EXPECT_EQ(Game().State(), GameState::Pause);
     Tap("Chest/Collect");
     Wait(0.2);
-    EXPECT_EQ(Game()->State(), GameState::Resume);
+    EXPECT_EQ(Game().State(), GameState::Resume);
 }
 
 TEST_F(PlanetMergeTest, AGameOverUnderTheNewLevelPopupStillPaysOut) {
@@ -196,16 +188,16 @@ TEST_F(PlanetMergeTest, AGameOverUnderTheNewLevelPopupStillPaysOut) {
     Jar()->MergeItem({0, 2, 0}, Level5);
     Wait(10);
     EXPECT_TRUE(Scene::FindAll<DropItem>().empty());
-    EXPECT_NE(Game()->State(), GameState::Resume);
-    Tap("Payout/Panel/Collect");
+    EXPECT_NE(Game().State(), GameState::Resume);
+    Tap("Payout/Panel/Offers/Gems");  // which the player does not have
     Step();
-    EXPECT_FALSE(Game());
+    EXPECT_TRUE(IsOpen("Payout"));
 }
 
 TEST_F(PlanetMergeTest, StagesGoOnPastTheLastChestAndEachPaysOnce) {
     Begin();
-    Game()->Chests()._rewards.resize(1);
-    ScoreKeeper& scores = Game()->Scores();
+    Game().Chests()._rewards.resize(1);
+    ScoreKeeper& scores = Game().Scores();
     std::vector<int> chestsAt, starsAt;
     for (int gems = game::Gems::Balance(), stars = 0; scores.Score() < 17000;) {
         scores.AddScore(50);
@@ -219,9 +211,9 @@ TEST_F(PlanetMergeTest, StagesGoOnPastTheLastChestAndEachPaysOnce) {
 
 TEST_F(PlanetMergeTest, ANewBestEndsInOrderOnTheRankBoard) {
     Begin();
-    const auto list = Game()->GetNode()->FindDescendant("RankBoard")->FindInChildren<RankList>();
+    const auto list = RankBoard();
     list->ranking._scoreCategoryList = {{1, 9, 1000, 20000}, {9, 10, 600, 1000}, {10, 500, 0, 600}};
-    Game()->Scores().AddScore(600);
+    Game().Scores().AddScore(600);
     Overflow();
     WaitFor("RankBoard/Continue");
 
@@ -231,16 +223,29 @@ TEST_F(PlanetMergeTest, ANewBestEndsInOrderOnTheRankBoard) {
     EXPECT_TRUE(std::ranges::is_sorted(rows, std::greater(), [](const auto& row) { return row->Score; }));
 }
 
+TEST_F(PlanetMergeTest, TheLiveBoardShowsThePlayerEvenInLastPlace) {
+    Begin();
+    Wait(2);
+    Tap(kPlayArea);
+    Wait(1);
+    Tap("Unfold");
+    Wait(1);
+    const Ref<Node> view = FindNode("LiveBoard/View");
+    const Ref<Node> row = view->FindInChildren<RankList>()->Player()->GetNode();
+    EXPECT_EQ(row->SiblingIndex(), 7);
+    EXPECT_TRUE(RectTransform::CanvasRectOf(*view).Contains(RectTransform::CanvasRectOf(*row).Center()));
+}
+
 TEST_F(PlanetMergeTest, TwoWholeGamesStayInTheJarAndPayOut) {
     for (int visit = 0; visit < 2; ++visit) {
         Begin();
-        EXPECT_EQ(TextOf("Stage/Bar/Text"), "0/500");
+        EXPECT_TRUE(Shows("0/500"));
         // A jar that is half full already keeps the game short.
         Jar()->Release(Level11, {-1.8f, 1.9f, 0});
         Jar()->Release(Level10, {2, 1.8f, 0});
         Jar()->Release(Level9, {0.3f, 4.6f, 0});
         float fastestRise = 0;
-        for (int turn = 0; !CanReach("RankBoard/Continue") && !CanReach("Payout/Panel/Collect"); ++turn) {
+        for (int turn = 0; !IsOpen("NoSpace"); ++turn) {
             ASSERT_LT(turn, 400) << "the jar never fills";
             PlayTurn();
             for (int frame = 0; frame < 42; ++frame) {
@@ -253,17 +258,8 @@ TEST_F(PlanetMergeTest, TwoWholeGamesStayInTheJarAndPayOut) {
             }
         }
         EXPECT_LT(fastestRise, 5) << "a growing planet has shot another up";
-        if (CanReach("RankBoard/Continue")) Tap("RankBoard/Continue");
-        WaitFor("Payout/Panel/Collect");
-
-        const game::WorldEconomy& wallet = game::Economy(game::World::Earth2);
-        const float before = wallet.Energy, rate = wallet.Production;
-        const float payout = rate * static_cast<float>(Game()->Scores().Score()) / 10;
-        Tap("Payout/Panel/Collect");
-        EXPECT_GT(payout, 2 * rate);
-        EXPECT_NEAR(wallet.Energy - before, payout, 1.1f * rate);  // a tick may fall into the tap
-        Step();
-        EXPECT_FALSE(Game());
+        EXPECT_GT(Score(), 0);
+        Collect();
     }
 }
 
