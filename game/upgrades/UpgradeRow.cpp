@@ -70,6 +70,10 @@ void UpgradeRow::OfferAs(bool isFree) const {
 void UpgradeRow::ShowElement(const ElementBase& element, bool canBuy) const {
     const bool owned = OwnsAny(element);
     SetIcon(owned ? element.ElementTexture : GameManager::Instance()->DisableElementIcon);
+    // The locked icon is only a padlock, which lies over a grey picture of the element.
+    const Ref<Node> silhouette = Part("Silhouette");
+    silhouette->Get<Image>()->sprite = element.ElementTexture;
+    silhouette->SetActive(!owned);
     EnableBuying(owned && canBuy);
     Part("WatchButton")->Get<Button>()->interactable = owned;
     SetText("CurrentText", YieldText(element));

@@ -22,6 +22,7 @@ void SubCatagory::Describe(engine::TypeBuilder<SubCatagory>& type) {
         .Field("TimerBG", &SubCatagory::TimerBG)
         .Field("CompletedTimerParent", &SubCatagory::CompletedTimerParent)
         .Field("FinishNowParent", &SubCatagory::FinishNowParent)
+        .Field("Padlock", &SubCatagory::Padlock)
         .Field("SearchIcon", &SubCatagory::SearchIcon)
         .Field("CatagoryNameBarBGOn", &SubCatagory::CatagoryNameBarBGOn)
         .Field("CatagoryNameOn", &SubCatagory::CatagoryNameOn)
@@ -43,6 +44,7 @@ void SubCatagory::Show(Look look) {
     CatagoryArrow->color = completed ? CatagoryArrowOn : CatagoryArrowOff;
 
     CatagoryBtn->GetNode()->SetActive(look == Look::On);
+    Padlock->SetActive(look == Look::Off);
     TimerParent->SetActive(running || completed);
     TimerBG->SetActive(running);
     CompletedTimerParent->SetActive(completed);

@@ -27,7 +27,7 @@ private:
     void Show(Look look);
 
     engine::Ref<engine::Image> CatagoryNameBarBG, CatagoryArrow;
-    engine::Ref<engine::Node> TimerParent, TimerBG, CompletedTimerParent, FinishNowParent;
+    engine::Ref<engine::Node> TimerParent, TimerBG, CompletedTimerParent, FinishNowParent, Padlock;
     engine::Ref<engine::Node> SearchIcon;  // optional
     engine::Color CatagoryNameBarBGOn, CatagoryNameOn, CatagoryNameOff, CatagoryArrowOn, CatagoryArrowOff;
 };
