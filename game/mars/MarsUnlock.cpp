@@ -77,8 +77,17 @@ void MarsUnlock::WatchedVideoToUnlockMars() {
     VideosWatchedToUnlockMars += 1;
     ShowVideoCount();
     if (VideosWatchedToUnlockMars < RemoteParameters::RVs_To_Unlock_Mars) return;
-    Unlock();
-    TutorialManager::Instance()->AnimateHand(DataManager::Instance()->g_MarsButton, "", false, true, false);
+    Unlock([self = Ref(this)] { self->PointAtMars(); });
+}
+
+// Only once the message has closed, as that covers the button.
+void MarsUnlock::PointAtMars() {
+    const auto data = DataManager::Instance();
+    TutorialManager::Instance()->AnimateHand(data->g_MarsButton, "", false, true, false);
+    data->WorldActivated.Add(this, [this](World) {
+        DataManager::Instance()->WorldActivated.RemoveAll(this);
+        TutorialManager::Instance()->DisableHand();
+    });
 }
 
 void MarsUnlock::DiamondToUnlockMars() {
@@ -86,9 +95,10 @@ void MarsUnlock::DiamondToUnlockMars() {
     if (Gems::TrySpend(Diamonds_To_Unlock_Mars)) Unlock();
 }
 
-void MarsUnlock::Unlock() {
+void MarsUnlock::Unlock(std::function<void()> afterMessage) {
     Economy(World::Mars).Unlock();
-    GameManager::Instance()->OpenPopup(GetText("unlocked_Mars"), GetText("unlocking_mars_message"));
+    GameManager::Instance()->OpenPopup(GetText("unlocked_Mars"), GetText("unlocking_mars_message"),
+                                       std::move(afterMessage));
     StepCountdown();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "game/state/Singleton.h"
@@ -33,7 +34,8 @@ private:
     void StepCountdown();
     void WatchedVideoToUnlockMars();
     void ShowVideoCount() const;
-    void Unlock();
+    void Unlock(std::function<void()> afterMessage = {});
+    void PointAtMars();
 
     int Diamonds_To_Unlock_Mars = 120;  // until the countdown says otherwise
 

@@ -1,6 +1,7 @@
 #include "game/state/DisasterManager.h"
 
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/state/WorldManager.h"
 
@@ -29,13 +30,22 @@ void DisasterManager::Describe(TypeBuilder<DisasterManager>& type) {
     type.Field("g_DisasterScreen", &DisasterManager::g_DisasterScreen)
         .Field("t_Title", &DisasterManager::t_Title)
         .Field("g_DisasterObjects", &DisasterManager::g_DisasterObjects)
+        .Field("causesBeforeMars", &DisasterManager::causesBeforeMars)
+        .Field("causesWithMars", &DisasterManager::causesWithMars)
+        .Field("planetPictures", &DisasterManager::planetPictures)
+        .Field("earthSprite", &DisasterManager::earthSprite)
+        .Field("marsSprite", &DisasterManager::marsSprite)
         .Method("CloseDisaster", &DisasterManager::CloseDisaster);
 }
 
 void DisasterManager::StrikeDisaster(int index) {
     for (int i = 0; i < g_DisasterObjects.Count(); ++i) g_DisasterObjects[i]->SetActive(i == index);
+    const bool hasMars = Economy(World::Mars).IsUnlocked();
+    for (const Ref<Node>& cause : causesBeforeMars) cause->SetActive(!hasMars);
+    for (const Ref<Node>& cause : causesWithMars) cause->SetActive(hasMars);
+    for (const Ref<Image>& planet : planetPictures) planet->sprite = IsMars(ActiveWorld()) ? marsSprite : earthSprite;
     if (index >= 0 && index < std::ssize(kTitles)) {
-        t_Title->SetText(Economy(World::Mars).IsUnlocked() ? kTitles[index].withMars : kTitles[index].beforeMars);
+        t_Title->SetText(hasMars ? kTitles[index].withMars : kTitles[index].beforeMars);
     }
     for (const Ref<WorldManager>& world : WorldManager::All()) {
         if (world->GetEconomy().IsUnlocked()) world->SufferDisaster();

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/draw/Sprite.h"
+#include "game/state/Forward.h"
 #include "game/state/Singleton.h"
 
 namespace game {
@@ -40,7 +42,10 @@ public:
 
     engine::Ref<engine::Node> g_DisasterScreen;
     engine::Ref<engine::Label> t_Title;
-    NodeList g_DisasterObjects;  // one picture for each index
+    NodeList g_DisasterObjects;                               // one picture for each index
+    NodeList causesBeforeMars, causesWithMars;                // in those; they go with the two sets of titles
+    engine::List<engine::Ref<engine::Image>> planetPictures;  // these show where the player is
+    engine::Sprite earthSprite, marsSprite;
 
 private:
     static int TenthOf(int units) { return static_cast<int>(static_cast<float>(units) * 0.1f); }

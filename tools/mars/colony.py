@@ -194,7 +194,7 @@ def main():
       <Repeat count="3">
         <Node name="Stage$n" rotation="$turn" active="false">
           <Node name="Aim" position="0 0 -{AIM_SOUTH}"/>
-          <MeshRenderer name="Model" mesh="Meshes/Colony#${{id}}$n" scale="{SCALE}"/>
+          <Node name="Model"><MeshRenderer name="Shape" mesh="Meshes/Colony#${{id}}$n" scale="{SCALE}"/></Node>
         </Node>
       </Repeat>
     </Node>

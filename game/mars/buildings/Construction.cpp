@@ -11,6 +11,22 @@ namespace game {
 
 using namespace engine;
 
+namespace {
+
+constexpr float kStartingWidth = 0.55f;
+constexpr float kSunkenShare = 0.6f;
+
+float HeightOf(const Node& stage) {
+    const Ref<Node> shape = stage.Child("Model")->Child("Shape");
+    float top = 0;
+    for (const auto& vertex : shape->Get<MeshRenderer>()->GetMesh()->GetGeometry().vertices) {
+        top = std::max(top, vertex.position.y);
+    }
+    return top * shape->LocalScale().y;
+}
+
+}  // namespace
+
 // The count
 
 int Construction::TotalNumberOfClicks() const {
@@ -52,7 +68,11 @@ void Construction::FindStages() {
     } else {
         SubElementTraList = site->Children();
         SubElementStartPos.clear();
-        for (const Ref<Node>& stage : SubElementTraList) SubElementStartPos.push_back(-stage->Up() * SubElementPosDiff);
+        for (const Ref<Node>& stage : SubElementTraList) {
+            // At the full depth a low stage would stay out of sight for most of its units.
+            const float depth = std::min(SubElementPosDiff, HeightOf(*stage) * kSunkenShare);
+            SubElementStartPos.push_back(-stage->Up() * depth);
+        }
     }
     PlaceStages();
 }
@@ -62,6 +82,8 @@ void Construction::PlaceStages() const {
     for (int i = 0; i < SubElementTraList.Count(); ++i) {
         const float progress = ProgressOf(i);
         SubElementTraList[i]->SetLocalPosition(Lerp(SubElementStartPos[i], SubElementEndPos, progress));
+        const float width = std::lerp(kStartingWidth, 1.f, progress);
+        SubElementTraList[i]->Child("Model")->SetLocalScale({width, 1, width});
         SubElementTraList[i]->SetActive(progress > 0);  // what lies underground need not be drawn
     }
 }

@@ -1,4 +1,5 @@
 #include "engine/core/Clock.h"
+#include "game/presentation/hints/TutorialManager.h"
 #include "game/state/Gems.h"
 #include "tests/game/mars/MarsTest.h"
 
@@ -47,8 +48,9 @@ TEST_F(MarsUnlockTest, GemsFollowTheHoursLeftEvenWhereEarthDoesNotTick) {
     EXPECT_EQ(Gems::Balance(), 0);
 }
 
-TEST_F(MarsUnlockTest, TheFifthVideoUnlocks) {
-    StartWaitingOn(World::Earth);
+TEST_F(MarsUnlockTest, TheFifthVideoUnlocksAndAHandShowsTheWay) {
+    Prefs::SetInt("IsEarth2Unlocked", 1);
+    StartWaitingOn(World::Earth2);
     AskForMars();
     for (int watched = 0; watched < 5; ++watched) {
         EXPECT_TRUE(Shows(std::to_string(watched) + "/5"));
@@ -59,6 +61,15 @@ TEST_F(MarsUnlockTest, TheFifthVideoUnlocks) {
     }
     EXPECT_TRUE(IsOpen());
     EXPECT_TRUE(Shows("Mars unlocked!"));
+
+    const Ref<Node> hand = TutorialManager::Instance()->g_HandObj;
+    Tap("Message/Panel/Okay");
+    Wait(0.5);
+    EXPECT_TRUE(hand->Active());
+    Tap("ToMars");
+    Arrive();
+    EXPECT_EQ(ActiveWorld(), World::Mars);
+    EXPECT_FALSE(hand->Active());
 }
 
 TEST_F(MarsUnlockTest, TheWaitEndsByItself) {
