@@ -5,6 +5,7 @@
 #include "engine/assets/Template.h"
 #include "engine/core/Format.h"
 #include "engine/core/Strings.h"
+#include "engine/scene/Scene.h"
 
 using namespace engine;
 
@@ -122,6 +123,10 @@ void StandInBanner::Show(const std::string& placement) {
     // It appears with its report, on which the game makes room for it. A hide may come first.
     Later([this, strip = strip_] {
         if (!strip || strip != strip_) return;
+        // There is room for one. A banner from before a restart of the SDK would stay beneath it for good.
+        for (const Ref<PlaceholderBanner>& other : Scene::FindAll<PlaceholderBanner>()) {
+            if (other->GetNode() != strip && other->IsLive()) other->GetNode()->Destroy();
+        }
         strip->SetActive(true);
         ReportDisplayed();
     });

@@ -136,7 +136,7 @@ TEST_F(TesterPanelsTest, AVideoPlaysAboveTheOverlayAndItsAnswerIsLoggedOnce) {
                                             testing::AllOf(StartsWith("← "), testing::HasSubstr("WasRewarded:True"))));
 }
 
-TEST_F(TesterPanelsTest, TheBannerShowsAboveTheOverlayAndLeavesItsStatusLineFree) {
+TEST_F(TesterPanelsTest, TheBannerShowsAboveTheOverlayAndCanBeHiddenEvenAfterACoreReinit) {
     OpenOverlay();
     Tap("Advertisements Sorvik");
     Tap("Show Banner");
@@ -144,6 +144,14 @@ TEST_F(TesterPanelsTest, TheBannerShowsAboveTheOverlayAndLeavesItsStatusLineFree
 
     const engine::Rect banner = engine::RectTransform::CanvasRectOf(*FindNode("PlaceholderBanner/Strip"));
     EXPECT_GE(Document().Root()->Find("statusBar")->Resolved().inner.min.y, banner.max.y);
+
+    // The game still holds the old banner's controller, which the panel can no longer reach.
+    for (const char* button : {"Cleanup", "Core Reinit", "Advertisements Sorvik", "Show Banner", "Hide Banner"}) {
+        ScrollTo(button);
+        Tap(button);
+        Wait(2);
+    }
+    EXPECT_FALSE(Shows("Sample ad"));
 }
 
 TEST_F(TesterPanelsTest, TheGamePlaysOnAfterASceneReloadAndACoreReinitUnderOpenPanels) {
