@@ -81,6 +81,23 @@ protected:
         }
     }
 
+    void FlipEveryToggle(const ElementPtr& panel) {
+        for (const auto& toggle : panel->FindAll<engine::panels::Toggle>()) {
+            if (!IsShown(*toggle) || !toggle->EnabledInHierarchy()) continue;
+            const bool before = toggle->Value();
+            Press(toggle);
+            EXPECT_NE(toggle->Value(), before) << toggle->Text();
+        }
+    }
+
+    void MoveEverySlider(const ElementPtr& panel) {
+        for (const auto& slider : panel->FindAll<engine::panels::Slider>()) {
+            const float before = slider->Value();
+            Press(slider->Find({}, "slider-input"));
+            EXPECT_NE(slider->Value(), before) << slider->Text();
+        }
+    }
+
     // Ads and the consent screen come up over the overlay, and must take taps there.
     void CloseWhatOpened() {
         Wait(0.7);
@@ -94,7 +111,7 @@ private:
     }
 };
 
-TEST_F(TesterPanelsTest, EveryPanelFillsAndEveryButtonCanBePressed) {
+TEST_F(TesterPanelsTest, EveryPanelFillsAndEveryControlCanBeUsed) {
     int crashes = 0;
     CrashTest::EndProcess = [&] { ++crashes; };
     Velmora::WebConfigurator::WebConfiguratorConfigNode::Current()->webRequestConfiguration.requestUrl.clear();
@@ -106,7 +123,11 @@ TEST_F(TesterPanelsTest, EveryPanelFillsAndEveryButtonCanBePressed) {
         Press(panel->LabelElement());
         EXPECT_FALSE(Shows("Exception when filling content:")) << panel->Name();
         // The buttons of these would end the game or take it apart.
-        if (panel->Name() != "Cleanup" && !panel->Name().ends_with("Inspector")) PressEveryButton(panel);
+        if (panel->Name() != "Cleanup" && !panel->Name().ends_with("Inspector")) {
+            PressEveryButton(panel);
+            FlipEveryToggle(panel);
+            MoveEverySlider(panel);
+        }
         panel->SetValue(false);
         engine::Time::SetScale(1);
     }
