@@ -1,24 +1,15 @@
 #include <fmt/format.h>
 
-#include <chrono>
-#include <csignal>
 #include <cstdlib>
 #include <optional>
 #include <span>
 #include <string_view>
-#include <thread>
 
 #include "app/Session.h"
-#include "desktop/shell/DesktopShell.h"
-#include "engine/audio/Speaker.h"
+#include "app/WindowLoop.h"
 #include "engine/core/Guard.h"
-#include "engine/core/Time.h"
 #include "engine/os/Device.h"
 #include "engine/os/Paths.h"
-#include "engine/os/Window.h"
-#include "engine/os/WindowEvents.h"
-#include "engine/render/Renderer.h"
-#include "engine/scene/Engine.h"
 
 using namespace engine;
 
@@ -35,8 +26,6 @@ Build a living planet, one tap at a time.
 
 Click to tap, drag the planet to turn it, and zoom with the wheel. Escape goes back.
 )";
-
-volatile std::sig_atomic_t isInterrupted = 0;
 
 struct Options {
     std::string_view scene = app::Session::kFirstScene;
@@ -66,44 +55,14 @@ Options ReadOptions(std::span<char*> arguments) {
     return options;
 }
 
-void QuitOnSignals() {
-    for (int signal : {SIGINT, SIGTERM, SIGHUP}) std::signal(signal, [](int) { isInterrupted = 1; });
-}
-
-void OpenDevices() {
-    Window::Open(AppInfo::kProductName);
-    Window::SetIcon(Bitmap::Load(Paths::Assets() / "icon.svg"));
-    Speaker::Open();
-    desktop::DesktopShell::Install().launchesPrograms = true;
-}
-
-void RunFrames() {
-    using SteadyClock = std::chrono::steady_clock;
-    SteadyClock::time_point last = SteadyClock::now();
-    while (!isInterrupted && !Engine::IsQuitRequested()) {
-        PumpWindowEvents();
-        Speaker::SetSuspended(Engine::IsPaused());
-        if (Engine::IsPaused()) continue;
-        const SteadyClock::time_point now = SteadyClock::now();
-        Engine::Step(std::chrono::duration<double>(now - std::exchange(last, now)).count());
-        Renderer::DrawFrame();
-        Window::Present();
-        if (const int rate = Time::TargetFrameRate())
-            std::this_thread::sleep_until(now + std::chrono::duration<double>(1.0 / rate));
-    }
-}
-
 }  // namespace
 
 int main(int count, char** arguments) {
     const Options options = ReadOptions({arguments, static_cast<std::size_t>(count)});
     if (options.exitCode) return *options.exitCode;
-    QuitOnSignals();
     try {
         app::Session session;
-        OpenDevices();
-        session.Start(options.scene);
-        RunFrames();
+        app::PlayInWindow(session, options.scene);
     } catch (...) {
         fmt::print(stderr, "globaris: {}\n", CurrentExceptionText());
         return EXIT_FAILURE;

@@ -1,6 +1,7 @@
 #include "desktop/RegisterTypes.h"
 
 #include "desktop/ads/MediationStandIn.h"
+#include "desktop/crosspromo/CrossPromoStandIns.h"
 #include "desktop/services/RegisterStandIns.h"
 
 namespace desktop {
@@ -8,6 +9,7 @@ namespace desktop {
 void RegisterTypes(engine::TypeRegistry& registry) {
     RegisterServiceStandIns(registry);
     RegisterAdStandIns(registry);
+    RegisterCrossPromoStandIns(registry);
 }
 
 }  // namespace desktop

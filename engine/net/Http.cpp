@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include "engine/async/ThreadPool.h"
+#include "engine/core/Static.h"
 #include "engine/core/Strings.h"
 #include "engine/os/Device.h"
 #include "engine/os/Files.h"
@@ -41,6 +42,34 @@ bool IsWellFormed(const HttpRequest& request) {
 std::string WithoutBlanks(std::string_view url) {
     return Replace(Trim(url), " ", "%20");
 }
+
+// An address taken apart.
+class Address {
+public:
+    explicit Address(std::string_view url) { Set(CURLUPART_URL, url); }
+
+    Address& Set(CURLUPart part, std::string_view text) {
+        isValid_ = isValid_ && IsOneLine(text) &&
+                   curl_url_set(parts_.get(), part, WithoutBlanks(text).c_str(), CURLU_NON_SUPPORT_SCHEME) == CURLUE_OK;
+        return *this;
+    }
+
+    std::optional<std::string> Get(CURLUPart part) const {
+        char* text = nullptr;
+        if (!isValid_ || curl_url_get(parts_.get(), part, &text, 0) != CURLUE_OK) return std::nullopt;
+        return Owned<char, &curl_free>(text).get();
+    }
+
+private:
+    Owned<CURLU, &curl_url_cleanup> parts_{curl_url()};
+    bool isValid_ = true;
+};
+
+struct LoopbackTrust {
+    std::mutex mutex;
+    std::string certificate;
+};
+Static<LoopbackTrust> loopbackTrust;
 
 // A download on its way: a draft beside the destination that is removed unless it is completed. Where the file system
 // allows, it has no name until then, so that not even a kill leaves it behind.
@@ -127,7 +156,7 @@ private:
         Set(CURLOPT_MAXREDIRS, kMostRedirects);
         Set(CURLOPT_NOSIGNAL, 1L);
         Set(CURLOPT_ERRORBUFFER, errorText_);
-        if (IsLoopback()) Set(CURLOPT_PROXY, "");
+        if (Http::IsLoopback(request_.url)) ConfigureLoopback();
         if (request_.decompress) Set(CURLOPT_ACCEPT_ENCODING, "gzip, deflate");
         Set(CURLOPT_WRITEDATA, this);
         Set(
@@ -154,7 +183,13 @@ private:
         Set(CURLOPT_HTTPHEADER, headers_.get());
     }
 
-    bool IsLoopback() const { return request_.url.starts_with("http://127.0.0.1:") && !Contains(request_.url, "@"); }
+    void ConfigureLoopback() {
+        Set(CURLOPT_PROXY, "");
+        std::lock_guard lock(loopbackTrust->mutex);
+        std::string& certificate = loopbackTrust->certificate;
+        curl_blob blob{certificate.data(), certificate.size(), CURL_BLOB_COPY};
+        if (!certificate.empty()) Set(CURLOPT_CAINFO_BLOB, &blob);
+    }
 
     int Status() const { return static_cast<int>(Info<long>(CURLINFO_RESPONSE_CODE)); }
 
@@ -264,6 +299,24 @@ HttpResponse Http::Perform(const HttpRequest& request) {
     if (!IsWellFormed(request)) return {HttpError::BadRequest, fmt::format("Cannot request \"{}\".", request.url)};
     [[maybe_unused]] static const CURLcode initialised = curl_global_init(CURL_GLOBAL_DEFAULT);
     return Exchange(request).Run();
+}
+
+bool Http::IsLoopback(std::string_view url) {
+    const std::optional<std::string> host = Address(url).Get(CURLUPART_HOST);
+    return host == "127.0.0.1" || host == "localhost" || host == "[::1]";
+}
+
+std::optional<std::string> Http::Resolve(std::string_view base, std::string_view reference) {
+    return Address(base).Set(CURLUPART_URL, reference).Get(CURLUPART_URL);
+}
+
+std::optional<std::string> Http::WithPath(std::string_view url, std::string_view path) {
+    return Address(url).Set(CURLUPART_PATH, path).Get(CURLUPART_URL);
+}
+
+void Http::TrustOnLoopback(std::string certificatePem) {
+    std::lock_guard lock(loopbackTrust->mutex);
+    loopbackTrust->certificate = std::move(certificatePem);
 }
 
 bool Http::IsWebAddress(std::string_view url) {

@@ -69,7 +69,15 @@ public:
     // HttpError::Cancelled.
     static HttpResponse Perform(const HttpRequest& request);
 
+    // Addresses. The two that make a new one give none if they cannot.
     static bool IsWebAddress(std::string_view url);
+    static bool IsLoopback(std::string_view url);
+    static std::optional<std::string> Resolve(std::string_view base, std::string_view reference);
+    static std::optional<std::string> WithPath(std::string_view url, std::string_view path);
+
+    // For tests and demonstrations: servers on this machine must then present this certificate. Others are not
+    // affected.
+    static void TrustOnLoopback(std::string certificatePem);
 };
 
 }  // namespace engine

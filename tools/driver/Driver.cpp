@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "desktop/ads/PlaceholderAd.h"
+#include "desktop/crosspromo/WebPageView.h"
 #include "engine/assets/RunCalls.h"
 #include "engine/async/ThreadPool.h"
 #include "engine/core/Clock.h"
@@ -82,7 +83,7 @@ void Driver::Open() {
 }
 
 void Driver::Start() {
-    if (!session_) Open();
+    Prepare();
     if (session_->IsStarted()) return;
     desktop::Automation::consent = options.consent;
     session_->Start(options.scene);
@@ -136,12 +137,15 @@ void Driver::Play(double seconds) {
 void Driver::CloseVideo(std::string_view button) {
     constexpr double kLongestWait = 4;
     constexpr int kFramesToReport = 3;
-    for (int left = FramesIn(kLongestWait); !desktop::PlaceholderAd::Current(); --left) {
+    for (int left = FramesIn(kLongestWait); !desktop::PlaceholderAd::Current() && !desktop::WebPageView::Current();
+         --left) {
         if (left <= 0) throw Failure("no ad has come on screen");
         Step();
     }
-    WaitFor(button);
-    Tap(button);
+    const std::string target =
+        (desktop::PlaceholderAd::Current() ? "PlaceholderAd/" : "WebPage/") + std::string(button);
+    WaitFor(target);
+    Tap(target);
     Step(kFramesToReport);
 }
 

@@ -42,6 +42,10 @@ public:
     void Start();
     void Quit();
     void Restart();
+    // After Quit: sets up the next run without starting it, as the constructor did the first.
+    void Prepare() {
+        if (!session_) Open();
+    }
 
     // Time. Play draws every frame; Away pauses, moves the wall clock on and resumes.
     void Step(int frames = 1);
@@ -64,8 +68,8 @@ public:
     void Type(std::string_view text);
     void ScrollTo(std::string_view target);
     // Each waits for the ad that was asked for and closes it by a tap: at its end, or at once.
-    void FinishVideo() { CloseVideo("PlaceholderAd/Finished/Continue"); }
-    void AbandonVideo() { CloseVideo("PlaceholderAd/Close"); }
+    void FinishVideo() { CloseVideo("Finished/Continue"); }
+    void AbandonVideo() { CloseVideo("Close"); }
     // Random taps, holds, drags, turns of the wheel and time away.
     void Monkey(double seconds);
     // As a file would write it: "UIManager.OpenStoreScreen(true)".

@@ -1,0 +1,203 @@
+#include "desktop/crosspromo/CrossPromoStandIns.h"
+#include "desktop/shell/DesktopShell.h"
+#include "engine/async/ThreadPool.h"
+#include "engine/os/Files.h"
+#include "engine/scene/Engine.h"
+#include "sdk/crosspromo/CrossPromoService.h"
+#include "sdk/crosspromo/RegisterTypes.h"
+#include "sdk/crosspromo/net/ApiGetRequest.h"
+#include "sdk/crosspromo/net/NetworkHandler.h"
+#include "sdk/crosspromo/tracking/TrackingEvents.h"
+#include "sdk/crosspromo/waterfall/WireFormats.h"
+#include "sdk/services/privacy/IConsentService.h"
+#include "tests/sdk/advertising/AdsTest.h"
+#include "tests/support/LoopbackServer.h"
+
+using namespace testing;
+using namespace Velmora::CrossPromo;
+using engine::JsonValue;
+
+namespace {
+
+constexpr const char* kQueueRoute = "/api/runtime/queue";
+
+// The client against a server that answers as the test says.
+class CrossPromoClientTest : public AdsTest {
+protected:
+    CrossPromoClientTest() {
+        Register(Velmora::RegisterCrossPromoTypes);
+        Register(desktop::RegisterCrossPromoStandIns);
+        engine::ThreadPool::EnableLockstep();
+    }
+
+    void StartQuerying() {
+        Configure(
+            R"({"CrossPromoWaterfallSourceConfigNode": {"useProductionServer": false, "queryForBanners": true, "queryForEmbeddedSquare": true,
+            "queryForInterstitials": true, "queryForRewarded": true, "queryForInteractiveIcons": true, "customServerUrl": ")" +
+            server_.Url() + "\"}}");
+        StartSdk();
+        Wait(1);
+    }
+    static void AskForConsent() {
+        Core::GetService<Velmora::Privacy::IConsentService>()->AskForConsentAsync(
+            Velmora::Privacy::ConsentType::AdvertisingIdentifier);
+        Wait(1);
+    }
+
+    static auto Client() { return CrossPromoService::Require(); }
+    Asset File(const std::string& path) {
+        server_.On(path, {.body = path});
+        return {server_.Url(path)};
+    }
+    static void Queue(AdUnit unit, const std::string& game, std::vector<Content> contents) {
+        WaterfallEntry entry;
+        entry.targetPlacement = "default";
+        entry.internalId = game;
+        entry.contents = std::move(contents);
+        Client()->GetAdUnitController(unit).SetWaterfallsData({entry});
+    }
+    static AdInfoPtr Clickable(Urls clickUrls, std::string deeplink = {}) {
+        WaterfallEntry entry;
+        entry.bundleId = "a.b";
+        entry.utmSource = "x";
+        entry.clickUrls = std::move(clickUrls);
+        entry.deeplink = std::move(deeplink);
+        return DisplayedAdInfo::FromAdData(AdData::FromWaterfallEntry(entry), "default").Copy();
+    }
+    engine::Task<NetworkHandler::Answer> Post(const std::string& route) {
+        return std::make_shared<NetworkHandler>()->SendJsonPostAsync(server_.Url(), route,
+                                                                     WaterfallSource::SignRequest(), "[Test]");
+    }
+
+    LoopbackServer server_;
+};
+
+TEST_F(CrossPromoClientTest, OnlyTheOfflineQueueIsAskedForBeforeConsent) {
+    desktop::Automation::consent = desktop::ConsentAnswer::Ask;
+    server_.On(kQueueRoute, {.body = "{}"});
+    StartQuerying();
+    ASSERT_THAT(server_.Requests(), SizeIs(1));
+    const JsonValue offline = JsonValue::Parse(server_.Requests()[0].body);
+    EXPECT_EQ(offline["queueName"], "offline");
+    EXPECT_EQ(offline["gaid"], kZeroAdvertisingId);
+    EXPECT_EQ(offline["adUnits"].ToString(), R"(["banner","embedded","rewarded","interstitial","interactiveIcons"])");
+    EXPECT_EQ(offline["supportedClickTargets"].ToString(), R"(["android","web"])");
+}
+
+TEST_F(CrossPromoClientTest, TheIdentifierIsSentOnlyWhileItIsPermitted) {
+    server_.On(kQueueRoute, {.body = "{}"});
+    StartQuerying();
+    const std::string identifier = desktop::StandIn::Settings("advertisingId")["id"].AsString();
+    const JsonValue query = JsonValue::Parse(server_.Requests().back().body);
+    EXPECT_EQ(query["queueName"], "default");
+    EXPECT_EQ(query["gaid"], identifier);
+    const AdInfoPtr ad = Clickable({"/c?id={GAID}", "/c/{GAID}"});
+    EXPECT_THAT(ad->Clicks(), ElementsAre("/c?id=" + identifier, "/c/{GAID}?"));
+
+    desktop::StandIn::OverrideSettings(R"({"advertisingId": {"limitAdTracking": true}})");
+    AskForConsent();
+    EXPECT_EQ(ad->Clicks()[0], engine::Concat("/c?id=", kZeroAdvertisingId));
+}
+
+TEST_F(CrossPromoClientTest, BadItemsAreSkippedAndAMalformedAnswerSparesTheOfflineFile) {
+    const std::string assets =
+        R"("assets": [{"adUnitFormat": "hdEmbeddedFormat", "url": ")" + File("/clip").RemoteUri + "\"}]";
+    const std::string target = R"(, "clickTargets": {"googlePlay": {"bundleId": "a.b"}})";
+    server_.On(kQueueRoute,
+               {.body = R"({"queues": [{"adUnit": "embedded", "selectorData": null, "queue": [null, {}, {)" + assets +
+                        "}, {" + assets + R"(, "clickTargets": null}, {)" + assets + target +
+                        R"(, "analytics": {"onClick": []}}, {)" + assets + target + "}]}]}"});
+    StartQuerying();
+    ASSERT_TRUE(Client()->IsAdAvailable(AdUnit::EmbeddedSquare));
+    EXPECT_TRUE(Await(Client()->ExecuteClickAsync(AdUnit::EmbeddedSquare,
+                                                  Client()->GetAd(AdUnit::EmbeddedSquare)->DisplayedAdInfo())));
+    EXPECT_THAT(Calls("store open "),
+                ElementsAre(EndsWith("/store/apps/details?id=a.b&utm_source=tarnwick_crosspromo")));
+
+    const engine::Path file = engine::Paths::Files() / "cross-promo-offline-cached-response.json";
+    const std::string saved = engine::Files::Read(file);
+    server_.On(kQueueRoute, {.body = R"({"queues": [)"});
+    Client()->WaterfallsSource->PrepareQueueByName("offline", true);
+    Wait(0.5);
+    EXPECT_EQ(engine::Files::Read(file), saved);
+}
+
+TEST_F(CrossPromoClientTest, ServerErrorsAreRetriedForHalfAnHourAndClientErrorsNever) {
+    EXPECT_FALSE(Await(Post("/missing")));
+    EXPECT_THAT(server_.Requests(), SizeIs(1));
+
+    server_.On("/busy", {.status = 503});
+    const auto query = Post("/busy");
+    Wait(4);
+    EXPECT_THAT(server_.Requests(), SizeIs(1 + 4));
+    for (int second = 0; second < 2200; ++second) engine::Engine::Step(1);
+    EXPECT_FALSE(query.Result());
+    EXPECT_THAT(server_.Requests(), SizeIs(1 + 12));
+
+    server_.On("/broken", {.status = 500});
+    EXPECT_FALSE(Await(std::make_shared<NetworkHandler>()->SendGetAsync(server_.Url("/broken"), "[Test]")));
+    EXPECT_THAT(server_.Requests(), SizeIs(1 + 12 + 1));
+}
+
+TEST_F(CrossPromoClientTest, ClicksSurviveEndlessRedirectsAndOpenNoLocalFile) {
+    StartSdk();
+    const auto& opened = desktop::DesktopShell::Install().openedLinks;
+    server_.On("/loop", {.status = 302, .headers = {{"Location", "loop"}}});
+    server_.On("/nowhere", {.status = 302});
+    EXPECT_TRUE(
+        Await(Client()->ExecuteClickAsync(AdUnit::Banner, Clickable({server_.Url("/loop"), server_.Url("/nowhere")}))));
+    EXPECT_THAT(server_.Requests(), SizeIs(11 + 1));
+    Await(Client()->ExecuteClickAsync(AdUnit::Banner, Clickable({}, "file:///etc/passwd")));
+    EXPECT_THAT(opened, ElementsAre(EndsWith("id=a.b&utm_source=x")));
+}
+
+TEST_F(CrossPromoClientTest, AFileGoesToTheContentThatAskedForItAndAPageAloneIsAvailable) {
+    StartSdk();
+    Queue(AdUnit::Interstitial, "a", {{File("/page"), File("/clip")}, {File("/split")}});
+    Client()->GetAdUnitController(AdUnit::Interstitial).AdvanceQueue("default");
+    Wait(0.5);
+    ASSERT_TRUE(Client()->IsAdAvailable(AdUnit::Interstitial));
+    const auto info =
+        std::static_pointer_cast<DisplayedAdInfo>(Client()->GetAd(AdUnit::Interstitial)->DisplayedAdInfo());
+    EXPECT_EQ(engine::Files::Read(info->adData->localHostAssetUrl()), "/split");
+    EXPECT_EQ(engine::Files::Read(info->adData->contents[0].HtmlAsset->LocalUri), "/page");
+}
+
+TEST_F(CrossPromoClientTest, TheIconWalkEndsWhenItsFirstCandidateDropsOut) {
+    StartSdk();
+    const Content here{std::nullopt, File("/icon")};
+    Queue(AdUnit::InteractiveIcon, "a", {here, here, {std::nullopt, Asset{server_.Url("/missing")}}});
+    Queue(AdUnit::InteractiveIcon, "b", {here});
+    Wait(0.5);
+    EXPECT_TRUE(Client()->GetAd(AdUnit::InteractiveIcon));
+    EXPECT_TRUE(Client()->GetAd(AdUnit::InteractiveIcon));
+    EXPECT_FALSE(Client()->GetAd(AdUnit::InteractiveIcon));
+}
+
+TEST_F(CrossPromoClientTest, ABannerThatHasNothingToShowStaysFailed) {
+    StartSdk();
+    const auto provider = ads::FirstProvider(Banner()->Providers(), &ads::As<ads::ICrossPromoProvider>);
+    provider->Show("default");
+    EXPECT_EQ(provider->State(), ads::AdState::ShowFailed);
+    EXPECT_FALSE(provider->CurrentResult()->WasSuccess);
+}
+
+TEST_F(CrossPromoClientTest, AnApiRequestFillsInItsRouteAndReadsTheAnswer) {
+    using namespace WaterfallSource::ApiConnector::Networking;
+    server_.On("/api/7", {.body = R"({"campaign_id": 12})"});
+    JsonApiGetRequest<WaterfallSource::SignResponse> request(server_.Url(), {"api/{id}", {{"{id}", "7"}}}, {});
+    EXPECT_EQ(Await(request.SendAsync())->CampaignId(), 12);
+    EXPECT_EQ(server_.Requests()[0].headers.Find("accept"), "application/json");
+    EXPECT_THROW((Route{"api/{id}", {{"id", "7"}}}.Build()), std::out_of_range);
+}
+
+TEST(WebPageTest, OnlyTheNamedMediaIsLoadedAndScriptsAreSkipped) {
+    const auto page = desktop::WebPage::Parse(R"(<script>"<p>no</p>"</script><!-- <p>no</p> --><P class=x>Fish &amp;
+        <b>chips</b></P><img src="file:///etc/passwd"><video src='$asset_path_0$'><a data-app=)",
+                                              JsonValue::Object({{"$asset_path_0$", "file:///my%20clip"}}));
+    ASSERT_THAT(page.blocks, SizeIs(2));
+    EXPECT_EQ(page.blocks[0].text, "Fish & chips");
+    EXPECT_EQ(page.blocks[1].file, "/my clip");
+}
+
+}  // namespace
