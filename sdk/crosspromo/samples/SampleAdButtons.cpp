@@ -5,8 +5,6 @@
 #include "sdk/crosspromo/CrossPromoService.h"
 #include "sdk/crosspromo/icons/InteractiveIconsUiSingleDisplay.h"
 #include "sdk/crosspromo/units/WebViewAds.h"
-#include "sdk/foundation/core/Core.h"
-#include "sdk/services/privacy/IConsentService.h"
 
 namespace Velmora::CrossPromo::Samples {
 
@@ -25,12 +23,6 @@ void SampleAdButtons::FillEmptyIcons() {
 
 void SampleAdButtons::OnStart() {
     InvokeRepeating(2, 1, &SampleAdButtons::FillEmptyIcons);
-
-    // No queue but "offline" is fetched before this has been answered.
-    using namespace Privacy;
-    const auto consent = Core::GetService<IConsentService>();
-    if (consent && !consent->DidAskForConsent(ConsentType::AdvertisingIdentifier))
-        consent->AskForConsentAsync(ConsentType::AdvertisingIdentifier);
 }
 
 void SampleAdButtons::Show(AdUnit adUnit) {
