@@ -14,6 +14,7 @@
 #include "engine/os/WindowEvents.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Engine.h"
+#include "engine/text/Fonts.h"
 
 using namespace engine;
 
@@ -27,6 +28,7 @@ void QuitOnSignals() {
 }
 
 void OpenDevices() {
+    Fonts::OpenAll();
     Window::Open(AppInfo::kProductName);
     Window::SetIcon(Bitmap::Load(Paths::Assets() / "icon.svg"));
     Speaker::Open();

@@ -132,6 +132,10 @@ Bitmap ToBitmap(const FT_Bitmap& source) {
 
 }  // namespace
 
+void Fonts::OpenAll() {
+    for (std::size_t font = 0; font < kTypefaces.size(); ++font) library->Get(FontId(font));
+}
+
 void Fonts::SetLanguage(std::string_view language) {
     library->language = language;
 }

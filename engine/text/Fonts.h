@@ -29,6 +29,9 @@ struct GlyphBitmap {
 // For the main thread only.
 class Fonts {
 public:
+    // Finds out at once whether one is missing, rather than at every label of every frame.
+    static void OpenAll();
+
     // Chooses between the regional forms of Chinese characters: "zh", "zh-TW", "ja" or "ko".
     static void SetLanguage(std::string_view language);
     static std::string_view Language();

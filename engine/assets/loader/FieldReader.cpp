@@ -78,7 +78,7 @@ void FieldReader::ReadFields(const Value& object, const XmlElement& element) con
         if (!field) source.place.Fail(fmt::format("{} has no field '{}'", object.GetType().Name(), source.tag));
         ReadField(object, *field, source);
     };
-    if (!element.text.empty()) element.place.Fail(fmt::format("stray text '{}'", element.text));
+    element.RefuseText();
     for (const auto& attribute : element.attributes) read(element.AsElement(attribute));
     for (const XmlElement& child : element.children) read(child);
 }
@@ -112,6 +112,7 @@ void FieldReader::Read(const Value& into, const XmlElement& source) const {
 
 void FieldReader::ReadItems(const Value& list, const XmlElement& source) const {
     if (!source.attributes.empty()) source.place.Fail(fmt::format("the list <{}> takes only items", source.tag));
+    source.RefuseText();
     if (!list.GetType().IsFixedLength()) list.Clear();
     const Type& element = *list.GetType().Element();
     for (std::size_t index = 0; const XmlElement& child : source.children) {
@@ -129,6 +130,7 @@ void FieldReader::ReadEntries(const Value& map, const XmlElement& source) const 
             Read(map.Slot(key), value);
         });
     };
+    source.RefuseText();
     map.Clear();
     for (const auto& attribute : source.attributes) read(attribute.first, source.AsElement(attribute));
     for (const XmlElement& child : source.children) {

@@ -96,7 +96,7 @@ public:
     void Apply(const XmlElement& element, const Source* used = nullptr) {
         if (element.tag != "Node" && element.tag != "Edit")
             primary_ = EnsureComponent(RequireType(element), element.place);
-        if (!element.text.empty()) element.place.Fail(fmt::format("stray text '{}'", element.text));
+        element.RefuseText();
         AddListedComponents(element);
         for (const auto& attribute : element.attributes) {
             const bool isOwn = attribute.first == (element.tag == "Edit" ? "path" : "use") || attribute.first == "slot";
@@ -202,6 +202,7 @@ private:
     }
 
     void ApplyComponent(int component, const XmlElement& element) {
+        element.RefuseText();
         for (const auto& attribute : element.attributes) {
             if (attribute.first == "as") {
                 Bind(attribute.second, element.place, component);

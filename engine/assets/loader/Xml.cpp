@@ -21,14 +21,19 @@ public:
     }
 
     XmlElement Convert(const pugi::xml_node& node) const {
-        XmlElement element{node.name(), PlaceOf(node.offset_debug()), node.text().get()};
+        XmlElement element{node.name(), PlaceOf(node.offset_debug())};
         for (const pugi::xml_attribute& attribute : node.attributes()) {
             if (element.Find(attribute.name()))
                 element.place.Fail(fmt::format("'{}' is given twice", attribute.name()));
             element.attributes.emplace_back(attribute.name(), attribute.value());
         }
         for (const pugi::xml_node& child : node.children()) {
-            if (child.type() == pugi::node_element) element.children.push_back(Convert(child));
+            if (child.type() == pugi::node_element) {
+                element.children.push_back(Convert(child));
+            } else {
+                // A comment parts a text into pieces.
+                element.text += (element.text.empty() ? "" : " ") + std::string(child.value());
+            }
         }
         return element;
     }
@@ -65,6 +70,10 @@ const std::string* XmlElement::Find(std::string_view attribute) const {
 const std::string& XmlElement::Require(std::string_view attribute) const {
     if (const std::string* value = Find(attribute)) return *value;
     place.Fail(fmt::format("<{}> needs '{}'", tag, attribute));
+}
+
+void XmlElement::RefuseText() const {
+    if (!text.empty()) place.Fail(fmt::format("stray text '{}'", text));
 }
 
 XmlElement ParseXml(std::string file, std::string_view text) {

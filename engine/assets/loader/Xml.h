@@ -43,6 +43,8 @@ struct XmlElement {
 
     const std::string* Find(std::string_view attribute) const;
     const std::string& Require(std::string_view attribute) const;
+    // Throws if it has any: for an element whose text would go unread.
+    void RefuseText() const;
     bool IsOnlyText() const { return attributes.empty() && children.empty(); }
     // An attribute, as the element that would mean the same.
     XmlElement AsElement(const Attribute& attribute) const { return {attribute.first, place, attribute.second}; }
