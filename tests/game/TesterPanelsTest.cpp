@@ -2,6 +2,7 @@
 #include <set>
 
 #include "desktop/ads/PlaceholderAd.h"
+#include "desktop/crosspromo/WebPageView.h"
 #include "desktop/services/StandIn.h"
 #include "engine/core/Time.h"
 #include "engine/panels/Fields.h"
@@ -13,6 +14,7 @@
 #include "sdk/tester/core/TesterGUIDocumentHandler.h"
 #include "sdk/tester/core/TesterGUIService.h"
 #include "tests/game/GameTest.h"
+#include "tools/crosspromo/SampleServer.h"
 
 using namespace Velmora::TesterGUI;
 using desktop::StandIn;
@@ -102,6 +104,7 @@ protected:
     void CloseWhatOpened() {
         Wait(0.7);
         if (desktop::PlaceholderAd::Current()) FinishVideo();
+        if (desktop::WebPageView::Current()) AbandonVideo();
         if (CanReach("Save my choices")) Tap("Save my choices");
     }
 
@@ -138,6 +141,26 @@ TEST_F(TesterPanelsTest, EveryPanelFillsAndEveryControlCanBeUsed) {
         EXPECT_THAT(Events(), Contains(event));
     }
     EXPECT_THAT(StandIn::Calls(), Contains(StartsWith("crashes reportException")));
+}
+
+TEST_F(TesterPanelsTest, TheCrossPromotionPanelShowsEveryUnitOfAServer) {
+    Quit();
+    Prepare();
+    const crosspromo::SampleServer server;
+    server.ConfigureClient();
+    Wait(5);
+    OpenOverlay();
+
+    const auto panel = Panel("Cross-Promotion");
+    PressEveryButton(panel);
+
+    std::vector<std::string> lines;
+    for (const auto& label : panel->FindAll<engine::panels::Label>()) lines.push_back(label->Text());
+    for (const std::string unit : {"Rewarded", "Interstitial", "Banner", "More Games"}) {
+        for (const char* event : {" Shown", " Hidden"}) {
+            EXPECT_THAT(lines, Contains("[CrossPromoTesterGUI] " + unit + event).Times(1));
+        }
+    }
 }
 
 TEST_F(TesterPanelsTest, AVideoPlaysAboveTheOverlayAndItsAnswerIsLoggedOnce) {
