@@ -4,9 +4,6 @@
 #include <fmt/format.h>
 #include <malloc.h>
 
-#include <chrono>
-#include <functional>
-
 #include "app/RegisterTypes.h"
 #include "engine/core/Static.h"
 #include "engine/os/Window.h"
@@ -18,32 +15,15 @@
 #include "engine/scene/Scene.h"
 #include "game/state/view/TiledGlobe.h"
 #include "tools/benchmark/BareCubes.h"
+#include "tools/benchmark/LateGame.h"
+#include "tools/benchmark/Measure.h"
 
+using namespace benchmark;
 using namespace engine;
 
 namespace {
 
 constexpr double kFrame = 1.0 / 60;
-
-template <class Work>
-double SecondsEach(int repeats, Work work) {
-    const auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < repeats; ++i) work();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / repeats;
-}
-
-// Whatever else the machine does only adds time, so the best of many short rounds is the truest.
-template <class Work>
-double BestSecondsEach(int repeats, Work work) {
-    double best = SecondsEach(repeats, work);
-    for (int round = 0; round < 30; ++round) best = std::min(best, SecondsEach(repeats, work));
-    return best;
-}
-
-bool Report(std::string_view what, double value, double limit, std::string_view detail = {}) {
-    fmt::print("{:<44}{:>8.2f}  (limit {}){}  {}\n", what, value, limit, value <= limit ? "" : " MISSED", detail);
-    return value <= limit;
-}
 
 bool MeasureSavedValue() {
     Saved<float> energy{"Energy", 0.f};
@@ -75,7 +55,7 @@ bool MeasureDrawing(const char* picture) {
     for (const auto& slot : slots) slot->SetActive(true);
 
     const Ref<Node> pivot = Scene::FindActive("Pivot");
-    benchmark::BareCubes cubes(slots.Count());
+    BareCubes cubes(slots.Count());
     double whole = 1, bare = 1;
     // In turns, so that both meet the same load.
     for (int round = 0; round < 10; ++round) {
@@ -102,5 +82,5 @@ bool MeasureDrawing(const char* picture) {
 int main(int count, char** arguments) {
     const bool met[] = {MeasureSavedValue(), MeasureRestingNodes(), MeasureDrawing(count > 1 ? arguments[1] : nullptr)};
     Engine::Quit();
-    return std::ranges::count(met, false) == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+    return MeasureLateGame() && std::ranges::count(met, false) == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
 }
