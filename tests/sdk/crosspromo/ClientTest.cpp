@@ -1,3 +1,5 @@
+#include <future>
+
 #include "desktop/crosspromo/CrossPromoStandIns.h"
 #include "desktop/shell/DesktopShell.h"
 #include "engine/async/ThreadPool.h"
@@ -340,6 +342,51 @@ TEST_F(CrossPromoClientTest, AFileGoesToTheContentThatAskedForItAndAPageAloneIsA
         std::static_pointer_cast<DisplayedAdInfo>(Client()->GetAd(AdUnit::Interstitial)->DisplayedAdInfo());
     EXPECT_EQ(engine::Files::Read(info->adData->localHostAssetUrl()), "/split");
     EXPECT_EQ(engine::Files::Read(info->adData->contents[0].HtmlAsset->LocalUri), "/page");
+}
+
+TEST_F(CrossPromoClientTest, FilesComeThreeAtATimeTheMostWantedFirstAndEachOnce) {
+    StartSdk();
+    // Each file is served once the test lets it go.
+    std::array<std::promise<void>, 5> releases;
+    const auto url = [&](int file) { return server_.Url(engine::Concat("/file", file)); };
+    const auto creativeOf = [&](int file) {
+        const std::shared_future<void> released = releases[file].get_future().share();
+        server_.Handle(engine::Concat("/file", file), [released](const LoopbackServer::Request& request) {
+            released.wait();
+            return LoopbackServer::Reply{.body = request.path};
+        });
+        WaterfallEntry entry = Game();
+        entry.contents = {{Content{std::nullopt, Asset{url(file)}}}};
+        return AdData::FromWaterfallEntry(entry);
+    };
+    AssetsDownloadManager& downloads = Client()->AssetsDownloadManager();
+    const auto ask = [&](const AdDataPtr& creative) {
+        downloads.QueueAssetDownload(creative->remoteContentAssetUrl(), creative, 2);
+    };
+    std::vector<AdDataPtr> creatives;
+    for (int file = 0; file < 5; ++file) ask(creatives.emplace_back(creativeOf(file)));
+    WaterfallEntry twin = Game();
+    twin.contents = {{Content{std::nullopt, Asset{url(4)}}}};
+    creatives.push_back(AdData::FromWaterfallEntry(twin));
+    ask(creatives.back());
+    Wait(0.5);
+    EXPECT_THAT(server_.Requests(), SizeIs(3));
+    EXPECT_FALSE(downloads.IsQueued(url(0)));
+
+    releases[0].set_value();
+    EXPECT_TRUE(StepUntil([&] { return creatives[0]->ContentAssetReady(); }));
+    EXPECT_FALSE(downloads.IsQueued(url(4)));
+    EXPECT_TRUE(downloads.IsQueued(url(3)));
+    for (int file = 1; file < 5; ++file) releases[file].set_value();
+    EXPECT_TRUE(StepUntil([&] { return std::ranges::all_of(creatives, &AdData::ContentAssetReady); }));
+    EXPECT_EQ(engine::Files::Read(creatives.back()->localContentAssetUrl()), "/file4");
+
+    WaterfallEntry late = Game();
+    late.contents = {{Content{std::nullopt, Asset{url(0)}}}};
+    creatives.push_back(AdData::FromWaterfallEntry(late));
+    ask(creatives.back());
+    EXPECT_TRUE(creatives.back()->ContentAssetReady());
+    EXPECT_THAT(server_.Requests(), SizeIs(5));
 }
 
 TEST_F(CrossPromoClientTest, TheIconWalkEndsWhenItsFirstCandidateDropsOut) {
