@@ -13,6 +13,7 @@
 #include "game/upgrades/cards/Upgrade.h"
 #include "game/world2/GameManagerWorld2.h"
 #include "game/world2/MissionW2.h"
+#include "game/world2/UIManagerWorld2.h"
 #include "game/world2/World2Unlock.h"
 #include "game/world2/elements/ContinentsPoliticalElement.h"
 #include "game/world2/elements/LandMarkElement.h"
@@ -331,16 +332,49 @@ TEST_F(SecondEarthTest, TimeAwayIsPaidAndItsShareCanBeRaised) {
     options.now = options.now->AddHours(5);
     WaitUntil([this] { return Shows("+3600"); });
     for (const auto text : {"18k", "36k"}) EXPECT_TRUE(Shows(text)) << text;
+    Wallet().Energy = 3600;
+    Tap("Offline/Panel/Offers/ByVideo");
+    FinishVideo();
+    WaitFor("Message/Panel/Okay");
+    EXPECT_GE(Wallet().Energy, 21600);
+    EXPECT_LT(Wallet().Energy, 21700) << "only the ticks since the video may add to it";
+    Tap("Message/Panel/Okay");
 
     Upgrade& capacity = *Globe()->ExtraUpgrades[0];
     capacity.CostOfUpgrade = 100;
     capacity.Multiplier = 0.5f;
+    const auto shownShare = [] {
+        const Ref<Node> card = UIManagerWorld2::Instance()->UpgradeOfflineCapacityButton->GetNode()->Parent();
+        return card->FindDescendant("CurrentText")->Get<Label>()->Text();
+    };
+    EXPECT_THAT(shownShare(), testing::EndsWith(" 10%"));
     for (const float price : {100.f, 190.f, 361.f}) {
         Wallet().Energy = 1000;
         capacity.ApplyUpgrade();
         EXPECT_FLOAT_EQ(Wallet().Energy, 1000 - price);
+        if (price == 100) EXPECT_THAT(shownShare(), testing::EndsWith(" 15%"));
     }
     EXPECT_FLOAT_EQ(Wallet().OfflineProductionEnergyMultiplier, 0.1f * 1.5f * 1.5f * 1.5f);
+}
+
+TEST_F(SecondEarthTest, AnUpgradeThatFailsToLoadIsLoggedAndTheRestOfTheWorldLoads) {
+    Prefs::SetInt("LastPlanetActive", 2);
+    WaitUntil([] { return Globe() && Globe()->IsInitializing; });
+    ASSERT_FALSE(Globe()->IsGameManagerLoadComplete);
+    UIManagerWorld2::Instance()->UpgradeOfflineCapacityButton = nullptr;  // its card cannot be found
+    WaitForGlobe();
+
+    EXPECT_THAT(TakeExceptions(), testing::ElementsAre(testing::HasSubstr("Loading an upgrade")));
+    EXPECT_FALSE(MissionManagerW2::Instance()->CurrentMissions.empty());
+    EXPECT_TRUE(CanUse("Pacific/Button"));
+    Wallet().Energy = 1e6f;
+    Tap("BoostsTab");
+    Wait(1.1);
+    EXPECT_TRUE(CanUse(UIManagerWorld2::Instance()->UpgradeOfflineTimeButton->GetNode()->Path()));
+    EXPECT_TRUE(Shows("Current offline time : 01hr 00min"));
+    EXPECT_TRUE(FindNode("pacificBoost/Button")) << "the boost rows come after the cards";
+    EXPECT_FALSE(Globe()->ContinentsPoliticalElements[kAfrica]->MyCountries.empty());
+    EXPECT_TRUE(TakeExceptions().empty()) << "the card that failed is left alone";
 }
 
 TEST_F(SecondEarthTest, AClaimedMissionStaysClaimedOverASwitchOfWorlds) {
@@ -349,16 +383,78 @@ TEST_F(SecondEarthTest, AClaimedMissionStaysClaimedOverASwitchOfWorlds) {
     Wait(1);
     const auto missions = MissionManagerW2::Instance();
     const Ref<MissionBase> first = missions->CurrentMissions[0];
-    Tap(first->ClaimButton->GetNode()->Path());
+    const std::string claim = first->ClaimButton->GetNode()->Path();
+    Tap(claim);
     EXPECT_TRUE(Shows("750"));
+    EXPECT_FALSE(CanReach("SecondEarthMission/Panel/Close")) << "the first claim offers only the free choice";
     EXPECT_EQ(Prefs::GetInt("IsMissionClaimedW2_Upgrade_Oceans_0_2_0"), 1);
-    missions->CallCollectByFree();
-    missions->OpenMissionCompletePopup();  // a second tap on the shrinking row
+    Tap("SecondEarthMission/Panel/First/Collect");
+    const float paid = Wallet().Energy;
+    Step(3);
+    Tap(claim);  // a second tap on the shrinking row
     EXPECT_FALSE(Shows("Mission complete!"));
 
     DataManager::Instance()->ActivateUIs(World::Earth);
+    Step(3);
+    EXPECT_LT(Wallet().Energy, paid + 150) << "the least that a claim pays is 15 s of production";
     Wait(3);
     EXPECT_NE(missions->CurrentMissions[0], first);
+    DataManager::Instance()->ActivateUIs(World::Earth2);
+    Wait(2);
+    ASSERT_EQ(missions->CurrentMissions.size(), 1);
+    EXPECT_EQ(missions->CurrentMissions[0], missions->Missions[1]);
+}
+
+TEST_F(SecondEarthTest, EveryMissionCanBeFulfilledAndClaimedInItsTurn) {
+    Open();
+    const auto missions = MissionManagerW2::Instance();
+    const auto subject = [](const MissionScriptW2& mission) -> Ref<ElementBase> {
+        const int i = mission.elementIndex;
+        switch (mission.missionElementW2) {
+            case MissionElementW2::Oceans: return Globe()->OceanElements[i];
+            case MissionElementW2::ContinentsGeo: return Globe()->ContinentsGeoElements[i];
+            case MissionElementW2::ContinentsPolitical: return Globe()->ContinentsPoliticalElements[i];
+            case MissionElementW2::LandMark: break;
+        }
+        return Globe()->LandMarkElements[i];
+    };
+    // Buys what the mission asks for, or, while that is locked, a little of everything that is open.
+    const auto playTowards = [&](const MissionBase& mission) {
+        if (mission.missionType == MissionType::Earn) return Globe()->Earn(mission.RequiredAmount);
+        const Ref<ElementBase> element = subject(dynamic_cast<const MissionScriptW2&>(mission));
+        const int wanted = mission.missionType == MissionType::Upgrade ? static_cast<int>(mission.RequiredAmount) : 1;
+        if (element->IsActivated() && element->Room() > 0) {
+            Fund(1e20f, std::max(1, wanted - element->GetSavedElements()));
+            return element->AddElement();
+        }
+        for (const auto& other : Globe()->AllElements()) {
+            if (!other->IsActivated() || other->Room() == 0) continue;
+            Fund(1e20f, 10);
+            other->AddElement();
+        }
+    };
+
+    ASSERT_FALSE(missions->CurrentMissions.empty());
+    int claims = 0;
+    for (int round = 0; round < 600 && !missions->CurrentMissions.empty(); ++round) {
+        const Ref<MissionBase> mission = missions->CurrentMissions[0];
+        if (!mission->IsMissionClaimable) {
+            playTowards(*mission);
+            Wait(1.1);
+            continue;
+        }
+        SCOPED_TRACE(mission->Name());
+        for (const auto popup : {"CountryComplete/Pop/Panel/Facts/Close"}) {
+            while (CanReach(popup)) Tap(popup);
+        }
+        Tap(mission->ClaimButton->GetNode()->Path());
+        Tap(claims++ == 0 ? "SecondEarthMission/Panel/First/Collect" : "SecondEarthMission/Panel/Close");
+        Wait(0.8);
+        if (CanReach("MissionGemsPopup/Panel/Offers/Collect")) Tap("MissionGemsPopup/Panel/Offers/Collect");
+    }
+    EXPECT_EQ(claims, missions->Missions.Count());
+    EXPECT_TRUE(missions->CurrentMissions.empty());
+    EXPECT_FALSE(MissionManagerBase::Of(World::Earth2)->g_MissionsHUDIcon->Active());
 }
 
 TEST_F(SecondEarthTest, TheTabsWorkBeforeTheWorldHasLoaded) {
