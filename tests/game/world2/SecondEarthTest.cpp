@@ -468,6 +468,17 @@ TEST_F(SecondEarthTest, TheTabsWorkBeforeTheWorldHasLoaded) {
     EXPECT_FALSE(SouthAfrica().IsActivated());
 }
 
+// Earth's tick reads when the wait for this world began, and once its count is within reach it reads it every second.
+TEST_F(SecondEarthTest, AStartOfTheWaitThatCannotBeReadCountsAsNow) {
+    SkipTutorial();
+    Prefs::SetInt("IsActivated_MicroOrganism", 1);
+    Prefs::SetString("StartTimeToUnlockWorld2", "garbage");
+    WaitFor("Water/Button");
+    Wait(2.1);
+    EXPECT_TRUE(TakeExceptions().empty());
+    EXPECT_TRUE(DateTime::TryParse(Prefs::GetString("StartTimeToUnlockWorld2")));
+}
+
 TEST_F(SecondEarthTest, TheUnlockPopupsSellTheWorldForGemsOrForFiveVideos) {
     SkipTutorial();
     Prefs::SetInt("PremiumCurrency", 50);
