@@ -5,6 +5,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/elements/placement/EnableObjectsOnPlanetManager.h"
 #include "game/live/ads/RealAdsManager.h"
+#include "game/live/missions/MissionManager.h"
 #include "game/live/offers/StarterPackManager.h"
 #include "game/presentation/hud/UIManager.h"
 #include "game/presentation/text/LocalizationManager.h"
@@ -403,6 +404,25 @@ TEST_F(SecondEarthTest, AClaimedMissionStaysClaimedOverASwitchOfWorlds) {
     Wait(2);
     ASSERT_EQ(missions->CurrentMissions.size(), 1);
     EXPECT_EQ(missions->CurrentMissions[0], missions->Missions[1]);
+}
+
+TEST_F(SecondEarthTest, BothEarthsShareTheFirstFreeClaimAndTheBarShowsTheClaimsOfTheOneOnScreen) {
+    Prefs::SetInt("CollectByFreeByMission", 1);  // claimed on Earth
+    Prefs::SetInt("CollectedW1MissionCount", 2);
+    Open({{"Pacific", 10}});
+    Wait(1);
+    const Ref<Image> bar = MissionManager::Instance()->MissionProgressBar;
+    EXPECT_FLOAT_EQ(bar->fillAmount, 0);
+    Tap(MissionManagerW2::Instance()->CurrentMissions[0]->ClaimButton->GetNode()->Path());
+    EXPECT_TRUE(CanReach("SecondEarthMission/Panel/Choices/Offers/ByVideo"));
+    EXPECT_FALSE(CanReach("SecondEarthMission/Panel/First/Collect"));
+    EXPECT_FLOAT_EQ(bar->fillAmount, 1.f / 3);
+
+    Tap("SecondEarthMission/Panel/Close");
+    DataManager::Instance()->ActivateUIs(World::Earth);
+    EXPECT_FLOAT_EQ(bar->fillAmount, 2.f / 3);
+    DataManager::Instance()->ActivateUIs(World::Earth2);
+    EXPECT_FLOAT_EQ(bar->fillAmount, 1.f / 3);
 }
 
 TEST_F(SecondEarthTest, EveryMissionCanBeFulfilledAndClaimedInItsTurn) {
