@@ -57,6 +57,7 @@ protected:
     static std::string TextOf(const ElementBase& element, std::string_view part) {
         return element.Part(part)->Get<Label>()->Text();
     }
+    std::string TextOf(std::string_view label) { return FindNode(label)->Get<Label>()->Text(); }
     static void ExpectInClearView(const Ref<Node>& place) {
         const Vec3 seen = Camera::Main()->WorldToCanvas(place->Position());
         EXPECT_NEAR(seen.x, 360, 10) << place->Path();
@@ -356,6 +357,41 @@ TEST_F(SecondEarthTest, TimeAwayIsPaidAndItsShareCanBeRaised) {
         if (price == 100) EXPECT_THAT(shownShare(), testing::EndsWith(" 15%"));
     }
     EXPECT_FLOAT_EQ(Wallet().OfflineProductionEnergyMultiplier, 0.1f * 1.5f * 1.5f * 1.5f);
+}
+
+TEST_F(SecondEarthTest, ABoostRowSellsItsStepsOnlyForOwnedUnitsAndGivesAFreeOneForAVideo) {
+    Open({{"Pacific", 10}});
+    const OceanElement& atlantic = *Globe()->OceanElements[1];
+    Wallet().Production = 21;
+    Wallet().Energy = 1e6f;
+    Tap("BoostsTab");
+    Wait(1.1);
+    ScrollTo("atlanticBoost/Button");
+    EXPECT_FALSE(CanUse("atlanticBoost/Button")) << "no Atlantic is owned";
+    EXPECT_EQ(FindNode("atlanticBoost")->FindDescendant("Icon")->Get<Image>()->sprite,
+              GameManager::Instance()->DisableElementIcon);
+
+    ScrollTo("pacificBoost/Button");
+    for (const float price : {1500.f, 4500.f}) {
+        Wallet().Energy = price;
+        Wait(1.1);  // the rows follow the balance each second
+        ASSERT_EQ(TextOf("pacificBoost/Button/Cost"), DataManager::GetString(price));
+        const float grown = Wallet().Production + 0.5f * Pacific().ProductionOf(10);
+        const float balance = Wallet().Energy;
+        Tap("pacificBoost/Button");
+        EXPECT_FLOAT_EQ(Wallet().Production, grown);
+        EXPECT_FLOAT_EQ(Wallet().Energy, balance - price);
+    }
+    EXPECT_FLOAT_EQ(Pacific().EnergyBoostMultiplier(), 2.25f);
+    EXPECT_EQ(Prefs::GetInt("World2UpgradesDone_Pacific"), 2);
+
+    Tap("pacificBoost/WatchButton");
+    EXPECT_EQ(Placement(), "FreeUpgradeWorld2");
+    FinishVideo();
+    Step();
+    EXPECT_FLOAT_EQ(Pacific().EnergyBoostMultiplier(), 2.25f * 1.5f);
+    EXPECT_EQ(atlantic.EnergyBoostMultiplier(), 1);
+    EXPECT_EQ(TextOf("pacificBoost/Button/Cost"), "40k");
 }
 
 TEST_F(SecondEarthTest, AnUpgradeThatFailsToLoadIsLoggedAndTheRestOfTheWorldLoads) {
