@@ -281,6 +281,21 @@ TEST_F(SecondEarthTest, EveryCountryHasItsOwnPointFlagAndMap) {
     }
 }
 
+TEST_F(SecondEarthTest, LeavingDuringACloseUpShowsTheNextPlanetWhole) {
+    Prefs::SetInt("Glorvan2_IsActivated_Egypt", 1);
+    Open({{"Pyramids of Giza", 50}});
+    Tap("LandmarksTab");
+    Tap("Pyramids of Giza/Magnify");
+    Wait(0.5);  // still on its way
+    Tap("LeftArrow");
+    Wait(3);
+    EXPECT_EQ(Camera::Main()->fieldOfView, 60);
+    EXPECT_FALSE(CanReach("ZoomOut"));
+    const Vec3 earth = Camera::Main()->WorldToCanvas(GameManager::Instance()->g_EarthMainObject->Position());
+    EXPECT_NEAR(earth.x, 360, 10);
+    EXPECT_NEAR(earth.y, 860, 60);
+}
+
 TEST(CountryLineTest, SkipsWhatHasNoPointAndRefusesBadNumbers) {
     const MapPoints points = {{"Niger", {}}};
     EXPECT_FALSE(Country::Parse("Chad\t1\tN'Djamena\t5", points));
