@@ -18,6 +18,7 @@
 #include "game/world2/World2Unlock.h"
 #include "game/world2/elements/ContinentsPoliticalElement.h"
 #include "game/world2/elements/LandMarkElement.h"
+#include "game/world2/view/GlobeZoom.h"
 #include "tests/game/GameTest.h"
 
 using namespace engine;
@@ -294,6 +295,24 @@ TEST_F(SecondEarthTest, LeavingDuringACloseUpShowsTheNextPlanetWhole) {
     const Vec3 earth = Camera::Main()->WorldToCanvas(GameManager::Instance()->g_EarthMainObject->Position());
     EXPECT_NEAR(earth.x, 360, 10);
     EXPECT_NEAR(earth.y, 860, 60);
+}
+
+TEST(GlobeZoomTest, TurnsTheCameraRoundTheAxisOfTheGlobeAndNotAtAllOverIt) {
+    const Vec3 resting{10, 0, -1};  // the axis stands at x 10, z 0.01
+    const struct {
+        Vec3 camera, place;
+        float degrees;
+    } cases[] = {
+        {resting, {10, 3, -2}, 0},            // on the camera's side, whatever its height
+        {resting, {10, 0, 3}, 180},           // on the far side: the half turn is taken positive
+        {resting, {9, 0, 0.01f}, 90},         // a quarter round one way
+        {resting, {11, 0, 0.01f}, -90},       // and the other
+        {{10, 5, 0.01f}, {11, 0, 0}, 0},      // a camera over the axis has no way to face
+        {{10, 0, 0.01f}, {10, 9, 0.01f}, 0},  // nor has a place there
+    };
+    for (const auto& [camera, place, degrees] : cases) {
+        EXPECT_NEAR(GlobeZoom::TurnTowards(camera, place), degrees, 1e-3) << place.x << " " << place.z;
+    }
 }
 
 TEST(CountryLineTest, SkipsWhatHasNoPointAndRefusesBadNumbers) {
