@@ -154,17 +154,35 @@ TEST_F(CrossPromoTest, TheSquareMovesOnAtTheEndOfAClipAndAfterATap) {
 }
 
 TEST_F(CrossPromoTest, TheSquarePassesOverClipsThatCannotBePlayed) {
+    constexpr std::string_view kDamaged = "no video";
+    const auto damage = [&](const engine::Path& spared) {
+        for (const auto& file : engine::Files::List(Home(), engine::Files::Depth::All)) {
+            if (file.extension() == ".mp4" && file.filename() != spared.filename() &&
+                engine::Files::Size(file) != static_cast<std::int64_t>(kDamaged.size()))
+                engine::Files::Write(file, kDamaged);
+        }
+    };
     OpenSample();
     const engine::Ref<engine::VideoPlayer> square = FindNode("Square")->Get<engine::VideoPlayer>();
     const engine::Path playing = square->File();
-    for (const auto& file : engine::Files::List(Home(), engine::Files::Depth::All)) {
-        if (file.extension() == ".mp4" && file.filename() != playing.filename()) engine::Files::Write(file, "no video");
-    }
+    damage(playing);
     Wait(3.5);
     EXPECT_TRUE(square->IsPlaying());
     EXPECT_LT(CornerOf("Square").b, 100);
     EXPECT_THAT(Targets("/i?creative=embedded"), Each(HasSubstr("comet")));
     EXPECT_THAT(Targets("/i?creative=embedded"), SizeIs(Ge(2u)));
+
+    // With nothing left to play, the sample looks again now and then, not at every frame.
+    const auto cannotPlay = [&] {
+        return std::ranges::count_if(Logged(engine::LogKind::Warning),
+                                     [](const std::string& line) { return line.find("cannot play") != line.npos; });
+    };
+    const auto framesOf = [](double seconds) { return static_cast<int>(seconds / kFrameSeconds); };
+    for (int frame = 0; frame < framesOf(4); ++frame, Step()) damage({});
+    const auto before = cannotPlay();
+    for (int frame = 0; frame < framesOf(3); ++frame, Step()) damage({});
+    EXPECT_FALSE(square);
+    EXPECT_LT(cannotPlay() - before, 20);
 }
 
 TEST_F(CrossPromoTest, IconsShowDifferentGamesByPriorityAndAnimateOnGameTime) {
