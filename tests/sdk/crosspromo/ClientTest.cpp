@@ -211,6 +211,31 @@ TEST_F(CrossPromoClientTest, AGifStepsByItsFirstDelayAndOnlyWhileGameTimeRuns) {
     EXPECT_FALSE(display.Tex());
 }
 
+TEST_F(CrossPromoClientTest, ABannerReplacedInItsViewIsSpentAndAnUnloadedOneLetGo) {
+    StartSdk();
+    server_.On("/banner", {.body = "<p>Play now</p>"});
+    Queue(AdUnit::Banner, "a", {{Asset{server_.Url("/banner")}, File("/picture")}});
+    Wait(0.5);
+    const auto first = Client()->GetAd(AdUnit::Banner);
+    const auto second = Client()->GetAd(AdUnit::Banner);
+    ASSERT_TRUE(first && second);
+    int shown = 0;
+    for (const auto& banner : {first, second}) banner->Shown.Add([&] { ++shown; });
+
+    first->Show();
+    Wait(0.1);
+    second->Show();
+    Wait(0.1);
+    EXPECT_EQ(shown, 2);
+    EXPECT_TRUE(WasLogged("You've shown another banner"));
+    EXPECT_THROW(first->Show(), std::exception);
+
+    second->Destroy();
+    Wait(0.1);
+    EXPECT_FALSE(WasLogged("Couldn't match banner"));
+    EXPECT_THROW(second->Show(), std::exception);
+}
+
 TEST_F(CrossPromoClientTest, ABannerThatHasNothingToShowStaysFailed) {
     StartSdk();
     const auto provider = ads::FirstProvider(Banner()->Providers(), &ads::As<ads::ICrossPromoProvider>);
