@@ -7,6 +7,7 @@
 #include "engine/scene/Engine.h"
 #include "sdk/crosspromo/CrossPromoService.h"
 #include "sdk/crosspromo/RegisterTypes.h"
+#include "sdk/crosspromo/icons/IconDisplay.h"
 #include "sdk/crosspromo/net/ApiGetRequest.h"
 #include "sdk/crosspromo/net/NetworkHandler.h"
 #include "sdk/crosspromo/tracking/TrackingEvents.h"
@@ -14,6 +15,7 @@
 #include "sdk/crosspromo/waterfall/WireFormats.h"
 #include "sdk/services/privacy/IConsentService.h"
 #include "tests/sdk/advertising/AdsTest.h"
+#include "tests/sdk/crosspromo/GifFiles.h"
 #include "tests/support/LoopbackServer.h"
 
 using namespace testing;
@@ -398,6 +400,66 @@ TEST_F(CrossPromoClientTest, TheIconWalkEndsWhenItsFirstCandidateDropsOut) {
     EXPECT_TRUE(Client()->GetAd(AdUnit::InteractiveIcon));
     EXPECT_TRUE(Client()->GetAd(AdUnit::InteractiveIcon));
     EXPECT_FALSE(Client()->GetAd(AdUnit::InteractiveIcon));
+}
+
+TEST_F(CrossPromoClientTest, AGifStepsByItsFirstDelayAndOnlyWhileGameTimeRuns) {
+    using namespace gif_files;
+    StartSdk();
+    // Frames of 100, 500 and 500 ms, whose red values are 1, 2 and 3.
+    const engine::Path file = Home() / "icon.gif";
+    engine::Files::Write(file, Header(1, 1) + Control(0, -1, 10) + Column(0, 1, {1}) + Control(0, -1, 50) +
+                                   Column(0, 1, {2}) + Control(0, -1, 50) + Column(0, 1, {3}) + ";");
+    InteractiveIconsUI::IconDisplay display("icon", file.string(), [](bool) {});
+    const auto red = [&] { return display.Tex() ? display.Tex()->GetBitmap().At(0, 0).r : -1; };
+    ASSERT_TRUE(StepUntil([&] { return red() == 2; })) << "The animation never began.";
+
+    // A second and a half, noting each picture and how long the one before it stayed.
+    std::vector<int> shown{red()};
+    std::vector<double> lasted;
+    double since = engine::Time::Now();
+    for (int frame = 0; frame < 90; ++frame) {
+        Step();
+        if (red() == shown.back()) continue;
+        shown.push_back(red());
+        lasted.push_back(engine::Time::Now() - std::exchange(since, engine::Time::Now()));
+    }
+    ASSERT_GE(shown.size(), 12u);
+    EXPECT_THAT(std::vector(shown.begin(), shown.begin() + 6), ElementsAre(2, 3, 1, 2, 3, 1));
+    EXPECT_THAT(lasted, Each(AllOf(Gt(0.1 - 1e-6), Lt(0.1 + 2 * kFrameSeconds))));
+
+    engine::Time::SetScale(0);
+    const int frozen = red();
+    Wait(1);
+    EXPECT_EQ(red(), frozen);
+    engine::Time::SetScale(1);
+    display.Dispose();
+    Wait(0.5);
+    EXPECT_FALSE(display.Tex());
+}
+
+TEST_F(CrossPromoClientTest, ABannerReplacedInItsViewIsSpentAndAnUnloadedOneLetGo) {
+    StartSdk();
+    server_.On("/banner", {.body = "<p>Play now</p>"});
+    Queue(AdUnit::Banner, "a", {{Asset{server_.Url("/banner")}, File("/picture")}});
+    Wait(0.5);
+    const auto first = Client()->GetAd(AdUnit::Banner);
+    const auto second = Client()->GetAd(AdUnit::Banner);
+    ASSERT_TRUE(first && second);
+    int shown = 0;
+    for (const auto& banner : {first, second}) banner->Shown.Add([&] { ++shown; });
+
+    first->Show();
+    Wait(0.1);
+    second->Show();
+    Wait(0.1);
+    EXPECT_EQ(shown, 2);
+    EXPECT_TRUE(WasLogged("You've shown another banner"));
+    EXPECT_THROW(first->Show(), std::exception);
+
+    second->Destroy();
+    Wait(0.1);
+    EXPECT_FALSE(WasLogged("Couldn't match banner"));
+    EXPECT_THROW(second->Show(), std::exception);
 }
 
 TEST_F(CrossPromoClientTest, ABannerThatHasNothingToShowStaysFailed) {
