@@ -4,7 +4,7 @@
     tools/screens/shoot.py OUTDIR [NAME...]      # from the top of a built tree
 
 Each NAME.drive beside this file (all of them if none is named) is played in an empty home by
-build/release/globaris-drive, in OUTDIR/NAME/. After every `shot FILE.png` the page is checked: a label that does not
+build/release/globaris-drive, in OUTDIR/NAME/, with the options of a first line such as `# options: --consent ask`. After every `shot FILE.png` the page is checked: a label that does not
 fit, a control lower than 72 units, one in the ad banner's strip or one closer than 16 units to the side is reported
 with the shot's name. The pictures are for looking at; the report lists only what can be measured. The driver's own
 output is kept in OUTDIR/NAME/drive.log.
@@ -123,13 +123,16 @@ def check_output(output):
 
 
 def play(script_path, outdir):
-    lines, origins = expand(script_path.read_text())
+    text = script_path.read_text()
+    lines, origins = expand(text)
+    first = text.splitlines()[0] if text else ""
+    options = first.removeprefix("# options:").split() if first.startswith("# options:") else []
     folder = outdir / script_path.stem
     folder.mkdir(parents=True, exist_ok=True)
     home = folder / "home"
     subprocess.run(["rm", "-rf", str(home)], check=True)
     environment = dict(os.environ, SDL_VIDEODRIVER="offscreen", SDL_AUDIODRIVER="dummy")
-    run = subprocess.run([str(DRIVER), "--home", str(home)], input="\n".join(lines) + "\n", cwd=folder,
+    run = subprocess.run([str(DRIVER), "--home", str(home), *options], input="\n".join(lines) + "\n", cwd=folder,
                          env=environment, capture_output=True, text=True)
     (folder / "drive.log").write_text(run.stdout + run.stderr)
     faults = check_output(run.stdout)
