@@ -1,13 +1,14 @@
 #!/usr/bin/env python3
 """Takes a screenshot of every screen, early and late, and checks what a tap can reach on each.
 
-    tools/screens/shoot.py OUTDIR [NAME...]      # from the top of a built tree
+    tools/screens/shoot.py OUTDIR [--language ID] [NAME...]      # from the top of a built tree
 
 Each NAME.drive beside this file (all of them if none is named) is played in an empty home by
-build/release/globaris-drive, in OUTDIR/NAME/, with the options of a first line such as `# options: --consent ask`. After every `shot FILE.png` the page is checked: a label that does not
-fit, a control lower than 72 units, one in the ad banner's strip or one closer than 16 units to the side is reported
-with the shot's name. The pictures are for looking at; the report lists only what can be measured. The driver's own
-output is kept in OUTDIR/NAME/drive.log.
+build/release/globaris-drive, in OUTDIR/NAME/, with the options of a first line such as `# options: --consent ask`.
+After every `shot FILE.png` the page is checked: a label that does not fit, a control lower than 72 units, one in the
+ad banner's strip or one closer than 16 units to the side is reported with the shot's name. A language is given by its
+id, in the order of the language screen (7 is German). The pictures are for looking at; the report lists only what can
+be measured. The driver's own output is kept in OUTDIR/NAME/drive.log.
 """
 
 import os
@@ -28,9 +29,13 @@ MARK = "@shot:"
 TREE_LINE = re.compile(r"^( *)(\S.*?)(?: \(hidden\))?(?:  (-?\d+),(-?\d+) (\d+)x(\d+))?(?:  <.*)?$")
 
 
-def expand(script):
-    """Adds the page checks after each shot. Returns the lines and, for each, the script's own line number."""
+def expand(script, language=None):
+    """Adds the language and the page checks after each shot. Returns the lines and, for each, the script's own line
+    number."""
     lines, origins = [], []
+    if language is not None:
+        lines.append(f"set currentLanguageID int {language}")
+        origins.append(1)
     for number, line in enumerate(script.splitlines(), 1):
         lines.append(line)
         origins.append(number)
@@ -122,9 +127,9 @@ def check_output(output):
     return faults
 
 
-def play(script_path, outdir):
+def play(script_path, outdir, language):
     text = script_path.read_text()
-    lines, origins = expand(text)
+    lines, origins = expand(text, language)
     first = text.splitlines()[0] if text else ""
     options = first.removeprefix("# options:").split() if first.startswith("# options:") else []
     folder = outdir / script_path.stem
@@ -153,8 +158,12 @@ def main():
     if len(sys.argv) < 2:
         sys.exit(__doc__)
     outdir = Path(sys.argv[1]).resolve()
-    names = sys.argv[2:] or sorted(path.stem for path in HERE.glob("*.drive"))
-    clean = [play(HERE / f"{name}.drive", outdir) for name in names]
+    names = sys.argv[2:]
+    language = None
+    if names[:1] == ["--language"] and len(names) > 1:
+        language, names = int(names[1]), names[2:]
+    names = names or sorted(path.stem for path in HERE.glob("*.drive"))
+    clean = [play(HERE / f"{name}.drive", outdir, language) for name in names]
     sys.exit(0 if all(clean) else 1)
 
 
