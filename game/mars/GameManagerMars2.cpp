@@ -49,7 +49,7 @@ void GameManagerMars2::ZoomInFlag(const Ref<Node>& flagTra) {
     HoldView(true);
     const Vec3 outwards = flagTra->Child(0)->Position() - Pivot()->Position();
     const Quat facing = glm::length(outwards) > 1e-5f ? LookRotation(glm::normalize(outwards)) : kNoRotation;
-    MoveCamera(ToEuler(facing * FromEuler(kCloseUpTurn)), 0, kCloseUpFieldOfView);
+    MoveCamera(ToEuler(facing * FromEuler(kCloseUpTurn)), InfoOf(GetWorld()).closeUpHeight, kCloseUpFieldOfView);
 }
 
 void GameManagerMars2::ZoomOutFlag() {

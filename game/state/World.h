@@ -44,10 +44,11 @@ struct WorldInfo {
     std::string_view captionKey;    // its name on screen is this text, then captionSuffix
     std::string_view captionSuffix;
     float startingEnergy;
-    float planetX;       // where its planet stands
-    float cameraHeight;  // the camera's local y at rest
-    float cameraPitch;   // in degrees; looking up a little keeps a planet clear of the level bar
-    float pinchLift;     // how far a full pinch moves the camera from there
+    float planetX;        // where its planet stands
+    float cameraHeight;   // the camera's local y at rest
+    float cameraPitch;    // in degrees; looking up a little keeps a planet clear of the level bar
+    float pinchLift;      // how far a full pinch moves the camera from there
+    float closeUpHeight;  // the camera's local y in a close-up, which keeps the surface below the HUD's top rows
 };
 
 const WorldInfo& InfoOf(World world);

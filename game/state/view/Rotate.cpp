@@ -39,7 +39,8 @@ void Rotate::ToggleZoom(int index) {
     if (*IsZoomedIn) return ZoomOut();
     IsZoomedIn = true;
     const bool isPreset = index >= 0 && index < std::ssize(kCloseUps);
-    PlaceCamera(isPreset ? kCloseUps[index] : engine::Vec2(0), kCloseUpFieldOfView);
+    const engine::Vec2 centre{0, InfoOf(ActiveWorld()).closeUpHeight};
+    PlaceCamera(isPreset ? kCloseUps[index] : centre, kCloseUpFieldOfView);
 }
 
 void Rotate::ZoomOut() {

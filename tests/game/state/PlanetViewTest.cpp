@@ -4,6 +4,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Image.h"
 #include "game/presentation/hud/UIManager.h"
+#include "game/state/World.h"
 #include "game/state/view/ChildRandomScale.h"
 #include "game/state/view/Rotate.h"
 #include "game/state/view/ScrollRotate.h"
@@ -102,7 +103,7 @@ TEST_F(PlanetViewTest, APinchStopsAtBothEndsFadesTheCardsAndEndsACloseUp) {
     EXPECT_EQ(card->color.a, 1);
     EXPECT_FALSE(*Rotate::IsTemporaryRotationOff);
 
-    for (const auto& [preset, height] : {std::pair(6, -0.47f), {0, -0.925f}, {9, 0.f}}) {
+    for (const auto& [preset, height] : {std::pair(6, -0.47f), {0, -0.925f}, {9, InfoOf(World::Earth).closeUpHeight}}) {
         Rotate::Instance()->ToggleZoom(preset);
         EXPECT_EQ(Camera::Main()->GetNode()->LocalPosition().y, height);
         EXPECT_EQ(Camera::Main()->fieldOfView, *Rotate::IsZoomedIn ? 20 : 60);
