@@ -21,15 +21,15 @@ bool Gates::AreMet() const {
 }
 
 std::string Gates::Text() const {
-    std::vector<std::string> entries;
+    std::string text = GetText("activates_at") + " ";
     for (const Gate& gate : gates_) {
         if (!gate.isRequired || gate.rule->threshold.empty()) continue;
         const GateReading reading = gate.rule->read(gate.rule->position);
         const std::string needed = reading.isAbbreviated ? DataManager::GetString(gate.needed) : ToText(gate.needed);
         const std::string entry = Concat(needed, " ", GetText(reading.nameKey));
-        entries.push_back(gate.IsMet() ? Concat("<color=#5DE399>", entry, "</color>") : entry);
+        text += Concat(" ", gate.IsMet() ? Concat("<color=#5DE399>", entry, "</color>") : entry, " |");
     }
-    return Concat(GetText("activates_at"), " ", Join(" | ", entries));
+    return TrimEnd(text, "|");
 }
 
 Gates::Gate& Gates::For(const GateRule& rule) {

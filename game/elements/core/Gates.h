@@ -56,7 +56,7 @@ public:
     bool AreMet() const;
     // Those that the asset mentions, in the table's order.
     std::span<const Gate> All() const { return gates_; }
-    // "Activates at 200 Plants | 50 Algae", with the met ones in green.
+    // "Activates at  200 Plants | 50 Algae ", with the met ones in green.
     std::string Text() const;
 
 private:

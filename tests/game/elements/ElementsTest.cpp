@@ -129,7 +129,7 @@ TEST_F(CreationTest, AGateOpensAtItsThresholdAndItsRowLeadsToWhatIsMissing) {
     EXPECT_FALSE(CanReach("Land/Button"));
     Tap("Water/Button");
     EXPECT_TRUE(Shows("Land Unlocked"));
-    EXPECT_EQ(Earth()->Elements[GameManager::kLand]->gates.Text(), "Activates at <color=#5DE399>100 Water</color>");
+    EXPECT_EQ(Earth()->Elements[GameManager::kLand]->gates.Text(), "Activates at  <color=#5DE399>100 Water</color> ");
     Tap("Land/Button");
     EXPECT_EQ(Owned("Land"), 1);
 

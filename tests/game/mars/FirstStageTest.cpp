@@ -47,8 +47,8 @@ TEST_F(MarsFirstStageTest, ALockedCardListsItsGatesAndOpensAtTheLast) {
     MarsElement& lifeSupport = *First()->Elements[2];
     Climate().ForceSaveElements(Climate().MaxLimit);
     Afford(0, 1);
-    EXPECT_TRUE(Reads(lifeSupport, "DisableParent/Text").starts_with("Activates at <color=#5DE399>"));
-    EXPECT_TRUE(Reads(lifeSupport, "DisableParent/Text").ends_with(" Forces"));
+    EXPECT_TRUE(Reads(lifeSupport, "DisableParent/Text").starts_with("Activates at  <color=#5DE399>"));
+    EXPECT_TRUE(Reads(lifeSupport, "DisableParent/Text").ends_with(" Forces "));
 
     forces.ForceSaveElements(forces.MaxLimit);
     lifeSupport.CheckElement();

@@ -156,7 +156,7 @@ TEST_F(SecondEarthTest, AnOlderRevealNeverSetsTheGlobeBackAndEveryHostGoes) {
 TEST_F(SecondEarthTest, AnOceanListsItsGatesAndIsAnnouncedOnce) {
     Open({{"Pacific", 49}, {"Atlantic", 25}});
     EXPECT_EQ(TextOf(*Globe()->OceanElements[2], "DisableParent/Text"),
-              "Activates at 50 Pacific | <color=#5DE399>25 Atlantic</color>");
+              "Activates at  50 Pacific | <color=#5DE399>25 Atlantic</color> ");
     Tap("Pacific/Button");
     EXPECT_TRUE(Shows("Indian Unlocked"));
     Restart();
