@@ -39,6 +39,9 @@ PALETTE = ['#FF8A7A', '#FFD05C', '#6FDB8F', '#B79BFF', '#FFA95C', '#FF9CCB', '#C
 # The layers of the globe, from the inside out, as radii.
 CORE, SEA, FAINT_LAND, LAND, POLITICAL, COUNTRY, SURFACE, CLOUDS = 0.562, 0.574, 0.576, 0.578, 0.58, 0.582, 0.583, 0.598
 LANDMARK_HEIGHT = 0.1
+# A flag is scaled by this much where its nearest neighbour stands at least ROOMY_FLAGS away, in degrees of arc, and
+# by less where the countries are small, so that a close-up of them shows every flag whole.
+FLAG_SCALE, ROOMY_FLAGS = 2.3, 9
 
 
 def slug(name):
@@ -74,6 +77,13 @@ def standing_at(lon, lat, radius):
     x, y = math.radians(lon), math.radians(lat)
     position = (math.cos(y) * math.sin(x), math.sin(y), -math.cos(y) * math.cos(x))
     return {'position': ' '.join(f'{radius * axis:.4f}' for axis in position), 'rotation': f'{90 - lat:.1f} {180 - lon:.1f} 0'}
+
+
+def flag_room(countries):
+    """For each country, the share of the full size that its flag can have without covering a neighbour's."""
+    for country in countries:
+        nearest = min(degrees_from(*other.heart, *country.heart) for other in countries if other is not country)
+        country.flag_share = min(nearest / ROOMY_FLAGS, 1)
 
 
 def iso_table(standard, key):
@@ -115,6 +125,7 @@ def read_countries(globe):
         country.number = globe.number_of[country.iso['numeric']]
         country.patch = Patch(globe.homeland(country.iso['numeric']))
         country.heart = country.patch.heart()
+    flag_room(countries)
     return countries
 
 
@@ -244,7 +255,7 @@ def bake_countries(baker, countries):
         nodes += baker.layer(country.code, patch, colors, turns, COUNTRY, revealBy='_Cutoff')
         write_icon(country.code, patch, np.broadcast_to(country.color, colors.shape))
     for country in countries:
-        nodes += tag('Node', name='Flag_' + country.name, use='templates/world2/flag', scale=2.3,
+        nodes += tag('Node', name='Flag_' + country.name, use='templates/world2/flag', scale=round(FLAG_SCALE * country.flag_share, 2),
                      position=standing_at(*country.heart, SURFACE)['position'])
     return nodes
 
@@ -297,7 +308,9 @@ def write_planet(globe, countries):
     points = []
     for continent, group in zip(CONTINENTS, POINT_GROUPS):
         listed = sorted((country for country in countries if country.continent == slug(continent)), key=lambda country: len(country.name))
-        points += tag('Node', [tag('Node', name=f'{country.name}_pnt', **standing_at(*country.heart, SURFACE))[0] for country in listed], name=group)
+        # The scale is that of the flag that the atlas puts on the point.
+        points += tag('Node', [tag('Node', name=f'{country.name}_pnt', scale=round(country.flag_share, 2), **standing_at(*country.heart, SURFACE))[0]
+                               for country in listed], name=group)
 
     write_xml('Planets/World2', tag('Node', [
         *tag('MeshRenderer', tag('Occluder', radius=0.5), name='Core', mesh='Meshes/Primitives#Globe', material='Materials/Space#core', scale=2 * CORE),
