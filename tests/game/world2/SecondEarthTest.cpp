@@ -279,15 +279,18 @@ TEST_F(SecondEarthTest, EveryCountryHasItsOwnPointFlagAndMap) {
     }
 }
 
-// Where the countries are small, their flags stand close together. A close-up must still show each flag whole.
+// Where the countries are small, their flags stand close together. A close-up must still show each flag whole, and
+// the next country's button must still be there to tap.
 TEST_F(SecondEarthTest, ACloseUpOfEuropeShowsEveryFlagClearOfItsNeighbours) {
+    Prefs::SetInt("Glorvan2_IsActivated_Europe", 1);
     Open();
-    Tap("CountriesTab");
     const auto& countries = Globe()->EuropeCountriesElements;
     for (const auto& country : countries) {
-        country->IsFlagSearch() = true;
-        country->FlagObj->SetActive(true);
+        Own({{country->ElementName, 100}});
+        Prefs::SetInt("IsMaxed" + country->ElementName, 1);
+        country->CallFlagRVBtn_Complete();
     }
+    Tap("CountriesTab");
     // The cloth's corners, on the canvas
     const auto clothOf = [](const CountryElement& country) {
         const Ref<Node> cloth = country.FlagObj->Child(0);
@@ -299,8 +302,10 @@ TEST_F(SecondEarthTest, ACloseUpOfEuropeShowsEveryFlagClearOfItsNeighbours) {
         }
         return std::pair(low, high);
     };
+    Tap("Show_europe");
     for (const auto& country : countries) {
-        country->CallFlagSearchBtn();
+        ScrollTo(country->ElementName + "/FlagSearchBtn");
+        Tap(country->ElementName + "/FlagSearchBtn");
         Wait(1.2);
         ExpectInClearView(country->FlagObj);
         const auto [low, high] = clothOf(*country);
