@@ -15,6 +15,7 @@
 #include "game/state/GameManager.h"
 #include "game/state/level/LevelUp.h"
 #include "game/state/view/CameraPositionUpdate.h"
+#include "game/state/view/Rotate.h"
 #include "game/state/view/ScrollRotate.h"
 
 namespace game {
@@ -87,6 +88,8 @@ void DataManager::ActivateUIs(World world) {
     ShowOnly(manager);
     HideMissions(world);
     ArrangeWorldButtons(world);
+    // A close-up of the world that is left would keep the camera away from the next planet.
+    if (const auto view = Rotate::Instance(); view && *Rotate::IsZoomedIn) view->ZoomOut();
     MoveCameraTo(manager);
     manager.OnEnter();
     RestartTimeAwayIfPaid(manager);

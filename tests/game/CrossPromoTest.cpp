@@ -1,6 +1,7 @@
 #include "desktop/crosspromo/WebPageView.h"
 #include "desktop/services/StandIn.h"
 #include "desktop/shell/DesktopShell.h"
+#include "engine/assets/Template.h"
 #include "engine/core/Time.h"
 #include "engine/os/Files.h"
 #include "engine/scene/Scene.h"
@@ -8,6 +9,7 @@
 #include "sdk/crosspromo/icons/InteractiveIconsUiOverlay.h"
 #include "sdk/crosspromo/icons/InteractiveIconsUiSingleDisplay.h"
 #include "sdk/crosspromo/providers/CrossPromoProviders.h"
+#include "sdk/crosspromo/units/MoreGames.h"
 #include "sdk/foundation/core/Core.h"
 #include "tests/game/live/LiveTest.h"
 #include "tools/crosspromo/SampleServer.h"
@@ -67,6 +69,11 @@ TEST_F(CrossPromoTest, TheLetterCShowsACreativeThatPaysOnlyAtItsEnd) {
     Open();
     Wait(3);
     const float before = Wallet().Energy;
+    std::vector<std::pair<bool, bool>> outcomes;  // whether each rewarded show succeeded, and whether it paid
+    Core::GetService<Velmora::Advertisements::IAdvertisementsService>()->GetRewardedController()->Finished.Add(
+        [&](const Velmora::Advertisements::IRewardedAdResult& result) {
+            outcomes.emplace_back(result.WasSuccess, result.WasRewarded);
+        });
 
     TapInStore("EnergyByVideo");
     Wait(1);
@@ -85,6 +92,7 @@ TEST_F(CrossPromoTest, TheLetterCShowsACreativeThatPaysOnlyAtItsEnd) {
     EXPECT_EQ(engine::Time::Scale(), 1);
 
     WaitUntil([&] { return !Targets("/i?creative=banner").empty(); });
+    EXPECT_THAT(outcomes, ElementsAre(Pair(true, false), Pair(true, true)));
 }
 
 TEST_F(CrossPromoTest, WhatWasCachedPlaysOnceTheServerIsGone) {
@@ -143,6 +151,38 @@ TEST_F(CrossPromoTest, TheSquareMovesOnAtTheEndOfAClipAndAfterATap) {
     EXPECT_GT(CornerOf("Square").b, 180);
     Wait(0.4);
     EXPECT_GT(CornerOf("Square").g, 140);
+}
+
+TEST_F(CrossPromoTest, TheSquarePassesOverClipsThatCannotBePlayed) {
+    constexpr std::string_view kDamaged = "no video";
+    const auto damage = [&](const engine::Path& spared) {
+        for (const auto& file : engine::Files::List(Home(), engine::Files::Depth::All)) {
+            if (file.extension() == ".mp4" && file.filename() != spared.filename() &&
+                engine::Files::Size(file) != static_cast<std::int64_t>(kDamaged.size()))
+                engine::Files::Write(file, kDamaged);
+        }
+    };
+    OpenSample();
+    const engine::Ref<engine::VideoPlayer> square = FindNode("Square")->Get<engine::VideoPlayer>();
+    const engine::Path playing = square->File();
+    damage(playing);
+    Wait(3.5);
+    EXPECT_TRUE(square->IsPlaying());
+    EXPECT_LT(CornerOf("Square").b, 100);
+    EXPECT_THAT(Targets("/i?creative=embedded"), Each(HasSubstr("comet")));
+    EXPECT_THAT(Targets("/i?creative=embedded"), SizeIs(Ge(2u)));
+
+    // With nothing left to play, the sample looks again now and then, not at every frame.
+    const auto cannotPlay = [&] {
+        return std::ranges::count_if(Logged(engine::LogKind::Warning),
+                                     [](const std::string& line) { return line.find("cannot play") != line.npos; });
+    };
+    const auto framesOf = [](double seconds) { return static_cast<int>(seconds / kFrameSeconds); };
+    for (int frame = 0; frame < framesOf(4); ++frame, Step()) damage({});
+    const auto before = cannotPlay();
+    for (int frame = 0; frame < framesOf(3); ++frame, Step()) damage({});
+    EXPECT_FALSE(square);
+    EXPECT_LT(cannotPlay() - before, 20);
 }
 
 TEST_F(CrossPromoTest, IconsShowDifferentGamesByPriorityAndAnimateOnGameTime) {
@@ -217,6 +257,23 @@ TEST_F(CrossPromoTest, MoreGamesGivesUpOnAStalledPage) {
     EXPECT_FALSE(Shows("failed to show"));
     Wait(0.4);
     EXPECT_TRUE(Shows("MoreGames: failed to show"));
+}
+
+TEST_F(CrossPromoTest, TheMoreGamesCoverOutlastsASceneLoadAndGoesAtItsButton) {
+    options.scene = "CrossPromoSample";
+    Start();
+    const engine::Ref<engine::Node> cover =
+        engine::Scene::Add(engine::Template::Load("CrossPromoFullScreenHide").Build());
+    int clicks = 0;
+    cover->Get<MockUI::FullScreenHideMoreGamesMock>()->Clicked.Add([&] { ++clicks; });
+    engine::Scene::Load("CrossPromoSample");
+    Wait(0.5);
+    ASSERT_TRUE(cover);
+
+    Tap("360,640");
+    Step();
+    EXPECT_EQ(clicks, 1);
+    EXPECT_FALSE(cover);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "tests/window/VirtualDisplay.h"
 
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #include <fmt/format.h>
 #include <sys/wait.h>
 
@@ -73,4 +74,14 @@ void VirtualDisplay::PressCloseButton(const std::string& window) {
     event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
     XSendEvent(display, event.xclient.window, False, NoEventMask, &event);
     XCloseDisplay(display);
+}
+
+unsigned long VirtualDisplay::ColorAt(const std::string& window, int x, int y) {
+    Display* display = XOpenDisplay(nullptr);
+    if (!display) throw std::runtime_error("The display has gone");
+    XImage* image = XGetImage(display, std::stoul(window), x, y, 1, 1, AllPlanes, ZPixmap);
+    const unsigned long color = image ? XGetPixel(image, 0, 0) & 0xFFFFFF : 0;
+    if (image) XDestroyImage(image);
+    XCloseDisplay(display);
+    return color;
 }

@@ -38,6 +38,8 @@ public:
     static std::string FindWindow(const std::string& title);
     // As a window manager would; there is none here.
     static void PressCloseButton(const std::string& window);
+    // The colour of one pixel of the window as it is on the screen, as 0xRRGGBB.
+    static unsigned long ColorAt(const std::string& window, int x, int y);
 
 private:
     Command server_;

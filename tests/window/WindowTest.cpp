@@ -22,9 +22,11 @@ protected:
         });
     }
     static bool PointerIsAt(Vec2 point) { return glm::distance(Input::PointerPosition(), point) < 3; }
+    static Path Program(std::string_view name) {
+        return std::filesystem::read_symlink("/proc/self/exe").replace_filename(name);
+    }
     std::string Game(const std::string& options = "") const {
-        const Path program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("globaris");
-        return fmt::format("'{}' --home '{}' {}", program.string(), Home().string(), options);
+        return fmt::format("'{}' --home '{}' {}", Program("globaris").string(), Home().string(), options);
     }
 };
 
@@ -97,6 +99,29 @@ TEST_F(WindowTest, WhatCannotBePlayedIsSaidPlainly) {
         EXPECT_EQ(command.Finish(), exitCode) << line;
         EXPECT_THAT(command.Output(), HasSubstr(says)) << line;
     }
+}
+
+// What scripts/crosspromo runs: the sample scene against the sample server. At half size, a point of the window is
+// half a point of the canvas.
+TEST_F(WindowTest, TheCrossPromotionSampleShowsItsUnitsAndQuitsWhenClosed) {
+    Command sample(fmt::format("exec '{}' '{}'", Program("globaris-crosspromo").string(), Home().string()));
+    const std::string window = FindWindow("Globaris");
+    Xdotool("windowsize " + window + " 360 640 windowmove " + window + " 0 0");
+    const auto isColorful = [&](int x, int y) {
+        const unsigned long color = ColorAt(window, x, y);
+        const auto [least, most] = std::minmax({color >> 16, color >> 8 & 0xFF, color & 0xFF});
+        return most - least > 80;
+    };
+    EXPECT_TRUE(StepUntil([&] { return isColorful(247, 411); }, 30)) << "No consent screen";
+    Xdotool("mousemove --window " + window + " 253 419 click 1");
+    EXPECT_TRUE(StepUntil([&] { return isColorful(34, 90) && isColorful(295, 113); }, 30)) << "No square or icon";
+
+    PressCloseButton(window);
+    EXPECT_EQ(sample.Finish(), 0) << sample.Output();
+
+    Command misused(fmt::format("'{}'", Program("globaris-crosspromo").string()));
+    EXPECT_EQ(misused.Finish(), 1);
+    EXPECT_THAT(misused.Output(), HasSubstr("Usage:"));
 }
 
 }  // namespace

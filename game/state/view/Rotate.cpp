@@ -36,12 +36,14 @@ void Rotate::ToggleZoom(int index) {
     if (const auto tutorial = TutorialManager::Instance()) tutorial->g_HandObj->SetActive(false);
     if (IsPlanetCovered()) return;
 
-    IsZoomedIn = !*IsZoomedIn;
-    if (*IsZoomedIn) {
-        const bool isPreset = index >= 0 && index < std::ssize(kCloseUps);
-        PlaceCamera(isPreset ? kCloseUps[index] : engine::Vec2(0), kCloseUpFieldOfView);
-        return;
-    }
+    if (*IsZoomedIn) return ZoomOut();
+    IsZoomedIn = true;
+    const bool isPreset = index >= 0 && index < std::ssize(kCloseUps);
+    PlaceCamera(isPreset ? kCloseUps[index] : engine::Vec2(0), kCloseUpFieldOfView);
+}
+
+void Rotate::ZoomOut() {
+    IsZoomedIn = false;
     PlaceCamera(kOverview, kOverviewFieldOfView);
     IsTemporaryRotationOff = false;
     if (ActiveWorld() == World::Earth2) (*ZoomedOut)();

@@ -18,6 +18,8 @@ public:
 
     // Goes to that close-up, or back out if any close-up is showing.
     void ToggleZoom(int index);
+    // Back to the whole planet, also behind a panel. The world switch calls it before the camera leaves.
+    void ZoomOut();
     static inline engine::Static<bool> IsZoomedIn;
     // Set for a close-up of the second Earth; zooming out by any means clears it.
     static inline engine::Static<bool> IsTemporaryRotationOff;

@@ -181,9 +181,12 @@ Task<NetworkHandler::Answer> NetworkHandler::PostOnce(engine::HttpRequest reques
     if (response.status >= 500) {
         Log::WarningFormat("{0} Request failed due to server error {1} Status code {2}", logPrefix, response.body,
                            response.status);
+    } else if (response.status >= 400) {
+        Log::ErrorFormat("{0} Request failed due to request error {1} Status code {2}", logPrefix, response.body,
+                         response.status);
     } else {
-        Log::ErrorFormat("{0} Request failed due to {3} error {1} Status code {2}", logPrefix, response.body,
-                         response.status, response.status >= 400 ? "request" : "unknown");
+        Log::ErrorFormat("{0} Request failed due to unknown error {1} Status code {2}", logPrefix, response.body,
+                         response.status);
     }
     co_return std::nullopt;
 }

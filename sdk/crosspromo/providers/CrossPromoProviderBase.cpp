@@ -36,7 +36,7 @@ void CrossPromoProvider::Prepare(const std::string& placement) {
     if (State() == AdState::PreInitialization) SetState(AdState::Preparing);
 
     Log::InfoFormat("[{0}:Prepare] placement : {1}", *this, placement);
-    SetPlacement(placement);
+    SetPlacement(placement, false);
     if (IsReady()) return SetState(GetAndSubscribeAd() ? AdState::Ready : AdState::PrepareFailed);
 
     if (waitTask_.IsRunning())
@@ -46,9 +46,11 @@ void CrossPromoProvider::Prepare(const std::string& placement) {
     waitTask_ = WaitForAdReady();
 }
 
-void CrossPromoProvider::SetPlacement(const std::string& placement) {
+void CrossPromoProvider::SetPlacement(const std::string& placement, bool isForShow) {
     if (!currentPlacement_.empty() && currentPlacement_ != placement) {
-        Log::InfoFormat("[{0}] CrossPromo Placement changed : was {1} new {2}", *this, currentPlacement_, placement);
+        isForShow ? Log::InfoFormat("[{0}:Show] CrossPromo Placement changed : was {1} new {2}", *this,
+                                    currentPlacement_, placement)
+                  : Log::InfoFormat("[{0}:Prepare] CrossPromo Placement changed", *this);
     }
     currentPlacement_ = placement;
 }
@@ -105,7 +107,7 @@ void CrossPromoProvider::Unsubscribe() {
 }
 
 void CrossPromoProvider::Show(const std::string& placement) {
-    SetPlacement(placement);
+    SetPlacement(placement, true);
     Log::InfoFormat("[{0}:Show] CrossPromo showing ad", *this);
     currentResult_ = CreateResult(placement);
     hasShowFailed_ = !GetAndSubscribeAd();

@@ -42,7 +42,7 @@ protected:
 private:
     void CancelWaitOnShutdown();
     engine::Task<> WaitForAdReady();
-    void SetPlacement(const std::string& placement);
+    void SetPlacement(const std::string& placement, bool isForShow);
     // Tells whether the service had one.
     bool GetAndSubscribeAd();
     void Unsubscribe();

@@ -1,5 +1,6 @@
 #include "sdk/crosspromo/samples/SampleNativeAdVideoPlayer.h"
 
+#include "engine/core/Time.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Node.h"
@@ -23,16 +24,22 @@ void SampleNativeAdVideoPlayer::OnCreate() {
 }
 
 void SampleNativeAdVideoPlayer::OnUpdate() {
-    if (currentAd_) return;
+    if (currentAd_ || engine::Time::Real() < nextLook_) return;
     const auto service = Core::GetService<CrossPromoService>();
     if (!service || !service->IsAdAvailable<EmbeddedSquare>(Placement())) return;
 
     Log::Info("[CP] Show Ad");
     currentAd_ = service->GetAd<EmbeddedSquare>(Placement());
     if (!currentAd_) return;
-    currentAd_->Shown.Add(this, [this] { SetImageShown(true); });
+    hasShown_ = false;
+    currentAd_->Shown.Add(this, [this] {
+        hasShown_ = true;
+        SetImageShown(true);
+    });
     currentAd_->Show(renderTexture_, GetNode(), [self = engine::Ref(this)](EmbeddedSquare&) {
         if (!self) return;
+        // A square that showed nothing found only clips that cannot be played, which need not be tried every frame.
+        if (!self->hasShown_) self->nextLook_ = engine::Time::Real() + kLookAgainSeconds;
         self->currentAd_ = nullptr;
         self->SetImageShown(false);
     });

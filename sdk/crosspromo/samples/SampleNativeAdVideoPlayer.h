@@ -23,8 +23,12 @@ private:
     void OnDestroy() override;
     void SetImageShown(bool shown) const;
 
+    static constexpr double kLookAgainSeconds = 1;
+
     std::shared_ptr<engine::Texture> renderTexture_;
     std::shared_ptr<EmbeddedSquare> currentAd_;
+    bool hasShown_ = false;
+    double nextLook_ = 0;  // in real time
 };
 
 }  // namespace Velmora::CrossPromo::Samples

@@ -1,7 +1,9 @@
 #include "sdk/crosspromo/units/EmbeddedSquare.h"
 
 #include "engine/core/Console.h"
+#include "engine/os/Paths.h"
 #include "engine/scene/Node.h"
+#include "engine/video/VideoDecoder.h"
 #include "engine/video/VideoPlayer.h"
 #include "sdk/crosspromo/CrossPromoService.h"
 #include "sdk/crosspromo/units/WebViewAds.h"
@@ -35,9 +37,17 @@ void EmbeddedSquare::Show(std::shared_ptr<engine::Texture> targetTexture, engine
 }
 
 void EmbeddedSquare::ShowInternal() {
+    // Opened once here as well, so that a clip which cannot be played is neither shown nor counted.
+    try {
+        engine::VideoDecoder(engine::Paths::Assets() / assetUrl_);
+    } catch (const std::runtime_error& error) {
+        Log::WarningFormat("[CP] The embedded square cannot play {0}: {1}", assetUrl_, error.what());
+        return PassOver();
+    }
     if (!videoPlayer_) {
         videoPlayer_ = hostObject_->Add<engine::VideoPlayer>();
         videoPlayer_->Ended.Add(this, &EmbeddedSquare::OnVideoEnded);
+        videoPlayer_->Failed.Add(this, [this](const std::string&) { PassOver(); });
     }
     videoPlayer_->target = renderTexture_;
     videoPlayer_->loop = !AutoDisplayNextCreation && LoopCreationInManualMode;
@@ -64,12 +74,20 @@ void EmbeddedSquare::OnVideoEnded() {
     }
 }
 
+// The queue moves on as it does after an impression, so that the next ad is another one.
+void EmbeddedSquare::PassOver() {
+    unplayableClips_.insert(assetUrl_);
+    if (const auto service = Core::GetService<CrossPromoService>())
+        service->GetAdUnitController(AdUnit::EmbeddedSquare).AdvanceQueue(adInfo_->PlacementIdentifier());
+    AutoDisplayNextCreation ? Next() : HandleNoAd();
+}
+
 void EmbeddedSquare::Next() {
     Log::Info("[CP] Attempt to create the next ad in Embedded square.");
     if (!CanBeUsed(isDestroyed_)) return ShowFailed();
     const auto service = Core::GetService<CrossPromoService>();
     const auto next = service ? service->GetAd<EmbeddedSquare>(adInfo_->PlacementIdentifier()) : nullptr;
-    if (!next) return HandleNoAd();
+    if (!next || unplayableClips_.contains(next->assetUrl_)) return HandleNoAd();
     assetUrl_ = next->assetUrl_;
     adInfo_ = next->adInfo_;
     ShowInternal();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <set>
+
 #include "engine/async/Task.h"
 #include "engine/core/Ref.h"
 #include "sdk/crosspromo/model/DisplayedAdInfo.h"
@@ -48,6 +50,8 @@ private:
     void ShowInternal();
     void RecordImpression() const;
     void OnVideoEnded();
+    // A clip that cannot be played is passed over, as if it had ended, and not tried again by this square.
+    void PassOver();
     void HandleNoAd();
     void FollowClick();
     engine::Task<> WaitForClick();
@@ -58,6 +62,7 @@ private:
     engine::Ref<engine::Node> hostObject_;
     std::shared_ptr<engine::Texture> renderTexture_;
     HideHandler hideElementDisplayingAd_;
+    std::set<std::string> unplayableClips_;
     bool isClickPending_ = false;
     bool isDestroyed_ = false;
 };

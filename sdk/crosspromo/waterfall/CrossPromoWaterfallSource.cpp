@@ -208,9 +208,13 @@ void CrossPromoWaterfallSource::ProcessResponse(const CrossPromoQueue& queue, Ad
 
 Task<std::optional<SelectorData>> CrossPromoWaterfallSource::GetPatternSelectorDataAsync(
     AdUnit adUnit, std::string queueName, engine::CancellationToken cancellationToken, Timeout timeout) {
-    if (queueName.empty() || AreAllAdUnitsDisabled()) {
-        Log::InfoFormat("{0} Selector data requested for ad unit {1}, but {2}.", LogPreamble, adUnit,
-                        queueName.empty() ? "queue name was empty" : "all ad units are disabled in config");
+    if (queueName.empty()) {
+        Log::InfoFormat("{0} Selector data requested for ad unit {1}, but queue name was empty.", LogPreamble, adUnit);
+        co_return std::nullopt;
+    }
+    if (AreAllAdUnitsDisabled()) {
+        Log::InfoFormat("{0} Selector data requested for ad unit {1}, but all ad units are disabled in config.",
+                        LogPreamble, adUnit);
         co_return std::nullopt;
     }
     if (!requestedQueues_.contains(queueName)) RequestQueueWhenAllowed(queueName, false);

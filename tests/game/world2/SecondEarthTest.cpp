@@ -6,6 +6,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/elements/placement/EnableObjectsOnPlanetManager.h"
 #include "game/live/ads/RealAdsManager.h"
+#include "game/live/missions/MissionManager.h"
 #include "game/live/offers/StarterPackManager.h"
 #include "game/presentation/hud/UIManager.h"
 #include "game/presentation/text/LocalizationManager.h"
@@ -14,9 +15,11 @@
 #include "game/upgrades/cards/Upgrade.h"
 #include "game/world2/GameManagerWorld2.h"
 #include "game/world2/MissionW2.h"
+#include "game/world2/UIManagerWorld2.h"
 #include "game/world2/World2Unlock.h"
 #include "game/world2/elements/ContinentsPoliticalElement.h"
 #include "game/world2/elements/LandMarkElement.h"
+#include "game/world2/view/GlobeZoom.h"
 #include "tests/game/GameTest.h"
 
 using namespace engine;
@@ -56,6 +59,7 @@ protected:
     static std::string TextOf(const ElementBase& element, std::string_view part) {
         return element.Part(part)->Get<Label>()->Text();
     }
+    std::string TextOf(std::string_view label) { return FindNode(label)->Get<Label>()->Text(); }
     static void ExpectInClearView(const Ref<Node>& place) {
         const Vec3 seen = Camera::Main()->WorldToCanvas(place->Position());
         EXPECT_NEAR(seen.x, 360, 10) << place->Path();
@@ -321,6 +325,39 @@ TEST_F(SecondEarthTest, ACloseUpOfEuropeShowsEveryFlagClearOfItsNeighbours) {
     }
 }
 
+TEST_F(SecondEarthTest, LeavingDuringACloseUpShowsTheNextPlanetWhole) {
+    Prefs::SetInt("Glorvan2_IsActivated_Egypt", 1);
+    Open({{"Pyramids of Giza", 50}});
+    Tap("LandmarksTab");
+    Tap("Pyramids of Giza/Magnify");
+    Wait(0.5);  // still on its way
+    Tap("LeftArrow");
+    Wait(3);
+    EXPECT_EQ(Camera::Main()->fieldOfView, 60);
+    EXPECT_FALSE(CanReach("ZoomOut"));
+    const Vec3 earth = Camera::Main()->WorldToCanvas(GameManager::Instance()->g_EarthMainObject->Position());
+    EXPECT_NEAR(earth.x, 360, 10);
+    EXPECT_NEAR(earth.y, 860, 60);
+}
+
+TEST(GlobeZoomTest, TurnsTheCameraRoundTheAxisOfTheGlobeAndNotAtAllOverIt) {
+    const Vec3 resting{10, 0, -1};  // the axis stands at x 10, z 0.01
+    const struct {
+        Vec3 camera, place;
+        float degrees;
+    } cases[] = {
+        {resting, {10, 3, -2}, 0},            // on the camera's side, whatever its height
+        {resting, {10, 0, 3}, 180},           // on the far side: the half turn is taken positive
+        {resting, {9, 0, 0.01f}, 90},         // a quarter round one way
+        {resting, {11, 0, 0.01f}, -90},       // and the other
+        {{10, 5, 0.01f}, {11, 0, 0}, 0},      // a camera over the axis has no way to face
+        {{10, 0, 0.01f}, {10, 9, 0.01f}, 0},  // nor has a place there
+    };
+    for (const auto& [camera, place, degrees] : cases) {
+        EXPECT_NEAR(GlobeZoom::TurnTowards(camera, place), degrees, 1e-3) << place.x << " " << place.z;
+    }
+}
+
 TEST(CountryLineTest, SkipsWhatHasNoPointAndRefusesBadNumbers) {
     const MapPoints points = {{"Niger", {}}};
     EXPECT_FALSE(Country::Parse("Chad\t1\tN'Djamena\t5", points));
@@ -374,16 +411,84 @@ TEST_F(SecondEarthTest, TimeAwayIsPaidAndItsShareCanBeRaised) {
     options.now = options.now->AddHours(5);
     WaitUntil([this] { return Shows("+3600"); });
     for (const auto text : {"18k", "36k"}) EXPECT_TRUE(Shows(text)) << text;
+    Wallet().Energy = 3600;
+    Tap("Offline/Panel/Offers/ByVideo");
+    FinishVideo();
+    WaitFor("Message/Panel/Okay");
+    EXPECT_GE(Wallet().Energy, 21600);
+    EXPECT_LT(Wallet().Energy, 21700) << "only the ticks since the video may add to it";
+    Tap("Message/Panel/Okay");
 
     Upgrade& capacity = *Globe()->ExtraUpgrades[0];
     capacity.CostOfUpgrade = 100;
     capacity.Multiplier = 0.5f;
+    const auto shownShare = [] {
+        const Ref<Node> card = UIManagerWorld2::Instance()->UpgradeOfflineCapacityButton->GetNode()->Parent();
+        return card->FindDescendant("CurrentText")->Get<Label>()->Text();
+    };
+    EXPECT_THAT(shownShare(), testing::EndsWith(" 10%"));
     for (const float price : {100.f, 190.f, 361.f}) {
         Wallet().Energy = 1000;
         capacity.ApplyUpgrade();
         EXPECT_FLOAT_EQ(Wallet().Energy, 1000 - price);
+        if (price == 100) EXPECT_THAT(shownShare(), testing::EndsWith(" 15%"));
     }
     EXPECT_FLOAT_EQ(Wallet().OfflineProductionEnergyMultiplier, 0.1f * 1.5f * 1.5f * 1.5f);
+}
+
+TEST_F(SecondEarthTest, ABoostRowSellsItsStepsOnlyForOwnedUnitsAndGivesAFreeOneForAVideo) {
+    Open({{"Pacific", 10}});
+    const OceanElement& atlantic = *Globe()->OceanElements[1];
+    Wallet().Production = 21;
+    Wallet().Energy = 1e6f;
+    Tap("BoostsTab");
+    Wait(1.1);
+    ScrollTo("atlanticBoost/Button");
+    EXPECT_FALSE(CanUse("atlanticBoost/Button")) << "no Atlantic is owned";
+    EXPECT_EQ(FindNode("atlanticBoost")->FindDescendant("Icon")->Get<Image>()->sprite,
+              GameManager::Instance()->DisableElementIcon);
+
+    ScrollTo("pacificBoost/Button");
+    for (const float price : {1500.f, 4500.f}) {
+        Wallet().Energy = price;
+        Wait(1.1);  // the rows follow the balance each second
+        ASSERT_EQ(TextOf("pacificBoost/Button/Cost"), DataManager::GetString(price));
+        const float grown = Wallet().Production + 0.5f * Pacific().ProductionOf(10);
+        const float balance = Wallet().Energy;
+        Tap("pacificBoost/Button");
+        EXPECT_FLOAT_EQ(Wallet().Production, grown);
+        EXPECT_FLOAT_EQ(Wallet().Energy, balance - price);
+    }
+    EXPECT_FLOAT_EQ(Pacific().EnergyBoostMultiplier(), 2.25f);
+    EXPECT_EQ(Prefs::GetInt("World2UpgradesDone_Pacific"), 2);
+
+    Tap("pacificBoost/WatchButton");
+    EXPECT_EQ(Placement(), "FreeUpgradeWorld2");
+    FinishVideo();
+    Step();
+    EXPECT_FLOAT_EQ(Pacific().EnergyBoostMultiplier(), 2.25f * 1.5f);
+    EXPECT_EQ(atlantic.EnergyBoostMultiplier(), 1);
+    EXPECT_EQ(TextOf("pacificBoost/Button/Cost"), "40k");
+}
+
+TEST_F(SecondEarthTest, AnUpgradeThatFailsToLoadIsLoggedAndTheRestOfTheWorldLoads) {
+    Prefs::SetInt("LastPlanetActive", 2);
+    WaitUntil([] { return Globe() && Globe()->IsInitializing; });
+    ASSERT_FALSE(Globe()->IsGameManagerLoadComplete);
+    UIManagerWorld2::Instance()->UpgradeOfflineCapacityButton = nullptr;  // its card cannot be found
+    WaitForGlobe();
+
+    EXPECT_THAT(TakeExceptions(), testing::ElementsAre(testing::HasSubstr("Loading an upgrade")));
+    EXPECT_FALSE(MissionManagerW2::Instance()->CurrentMissions.empty());
+    EXPECT_TRUE(CanUse("Pacific/Button"));
+    Wallet().Energy = 1e6f;
+    Tap("BoostsTab");
+    Wait(1.1);
+    EXPECT_TRUE(CanUse(UIManagerWorld2::Instance()->UpgradeOfflineTimeButton->GetNode()->Path()));
+    EXPECT_TRUE(Shows("Current offline time : 01hr 00min"));
+    EXPECT_TRUE(FindNode("pacificBoost/Button")) << "the boost rows come after the cards";
+    EXPECT_FALSE(Globe()->ContinentsPoliticalElements[kAfrica]->MyCountries.empty());
+    EXPECT_TRUE(TakeExceptions().empty()) << "the card that failed is left alone";
 }
 
 TEST_F(SecondEarthTest, AClaimedMissionStaysClaimedOverASwitchOfWorlds) {
@@ -392,16 +497,97 @@ TEST_F(SecondEarthTest, AClaimedMissionStaysClaimedOverASwitchOfWorlds) {
     Wait(1);
     const auto missions = MissionManagerW2::Instance();
     const Ref<MissionBase> first = missions->CurrentMissions[0];
-    Tap(first->ClaimButton->GetNode()->Path());
+    const std::string claim = first->ClaimButton->GetNode()->Path();
+    Tap(claim);
     EXPECT_TRUE(Shows("750"));
+    EXPECT_FALSE(CanReach("SecondEarthMission/Panel/Close")) << "the first claim offers only the free choice";
     EXPECT_EQ(Prefs::GetInt("IsMissionClaimedW2_Upgrade_Oceans_0_2_0"), 1);
-    missions->CallCollectByFree();
-    missions->OpenMissionCompletePopup();  // a second tap on the shrinking row
+    Tap("SecondEarthMission/Panel/First/Collect");
+    const float paid = Wallet().Energy;
+    Step(3);
+    Tap(claim);  // a second tap on the shrinking row
     EXPECT_FALSE(Shows("Mission complete!"));
 
     DataManager::Instance()->ActivateUIs(World::Earth);
+    Step(3);
+    EXPECT_LT(Wallet().Energy, paid + 150) << "the least that a claim pays is 15 s of production";
     Wait(3);
     EXPECT_NE(missions->CurrentMissions[0], first);
+    DataManager::Instance()->ActivateUIs(World::Earth2);
+    Wait(2);
+    ASSERT_EQ(missions->CurrentMissions.size(), 1);
+    EXPECT_EQ(missions->CurrentMissions[0], missions->Missions[1]);
+}
+
+TEST_F(SecondEarthTest, BothEarthsShareTheFirstFreeClaimAndTheBarShowsTheClaimsOfTheOneOnScreen) {
+    Prefs::SetInt("CollectByFreeByMission", 1);  // claimed on Earth
+    Prefs::SetInt("CollectedW1MissionCount", 2);
+    Open({{"Pacific", 10}});
+    Wait(1);
+    const Ref<Image> bar = MissionManager::Instance()->MissionProgressBar;
+    EXPECT_FLOAT_EQ(bar->fillAmount, 0);
+    Tap(MissionManagerW2::Instance()->CurrentMissions[0]->ClaimButton->GetNode()->Path());
+    EXPECT_TRUE(CanReach("SecondEarthMission/Panel/Choices/Offers/ByVideo"));
+    EXPECT_FALSE(CanReach("SecondEarthMission/Panel/First/Collect"));
+    EXPECT_FLOAT_EQ(bar->fillAmount, 1.f / 3);
+
+    Tap("SecondEarthMission/Panel/Close");
+    DataManager::Instance()->ActivateUIs(World::Earth);
+    EXPECT_FLOAT_EQ(bar->fillAmount, 2.f / 3);
+    DataManager::Instance()->ActivateUIs(World::Earth2);
+    EXPECT_FLOAT_EQ(bar->fillAmount, 1.f / 3);
+}
+
+TEST_F(SecondEarthTest, EveryMissionCanBeFulfilledAndClaimedInItsTurn) {
+    Open();
+    const auto missions = MissionManagerW2::Instance();
+    const auto subject = [](const MissionScriptW2& mission) -> Ref<ElementBase> {
+        const int i = mission.elementIndex;
+        switch (mission.missionElementW2) {
+            case MissionElementW2::Oceans: return Globe()->OceanElements[i];
+            case MissionElementW2::ContinentsGeo: return Globe()->ContinentsGeoElements[i];
+            case MissionElementW2::ContinentsPolitical: return Globe()->ContinentsPoliticalElements[i];
+            case MissionElementW2::LandMark: break;
+        }
+        return Globe()->LandMarkElements[i];
+    };
+    // Buys what the mission asks for, or, while that is locked, a little of everything that is open.
+    const auto playTowards = [&](const MissionBase& mission) {
+        if (mission.missionType == MissionType::Earn) return Globe()->Earn(mission.RequiredAmount);
+        const Ref<ElementBase> element = subject(dynamic_cast<const MissionScriptW2&>(mission));
+        const int wanted = mission.missionType == MissionType::Upgrade ? static_cast<int>(mission.RequiredAmount) : 1;
+        if (element->IsActivated() && element->Room() > 0) {
+            Fund(1e20f, std::max(1, wanted - element->GetSavedElements()));
+            return element->AddElement();
+        }
+        for (const auto& other : Globe()->AllElements()) {
+            if (!other->IsActivated() || other->Room() == 0) continue;
+            Fund(1e20f, 10);
+            other->AddElement();
+        }
+    };
+
+    ASSERT_FALSE(missions->CurrentMissions.empty());
+    int claims = 0;
+    for (int round = 0; round < 600 && !missions->CurrentMissions.empty(); ++round) {
+        const Ref<MissionBase> mission = missions->CurrentMissions[0];
+        if (!mission->IsMissionClaimable) {
+            playTowards(*mission);
+            Wait(1.1);
+            continue;
+        }
+        SCOPED_TRACE(mission->Name());
+        for (const auto popup : {"CountryComplete/Pop/Panel/Facts/Close"}) {
+            while (CanReach(popup)) Tap(popup);
+        }
+        Tap(mission->ClaimButton->GetNode()->Path());
+        Tap(claims++ == 0 ? "SecondEarthMission/Panel/First/Collect" : "SecondEarthMission/Panel/Close");
+        Wait(0.8);
+        if (CanReach("MissionGemsPopup/Panel/Offers/Collect")) Tap("MissionGemsPopup/Panel/Offers/Collect");
+    }
+    EXPECT_EQ(claims, missions->Missions.Count());
+    EXPECT_TRUE(missions->CurrentMissions.empty());
+    EXPECT_FALSE(MissionManagerBase::Of(World::Earth2)->g_MissionsHUDIcon->Active());
 }
 
 TEST_F(SecondEarthTest, TheTabsWorkBeforeTheWorldHasLoaded) {
@@ -413,6 +599,17 @@ TEST_F(SecondEarthTest, TheTabsWorkBeforeTheWorldHasLoaded) {
     }
     WaitForGlobe();
     EXPECT_FALSE(SouthAfrica().IsActivated());
+}
+
+// Earth's tick reads when the wait for this world began, and once its count is within reach it reads it every second.
+TEST_F(SecondEarthTest, AStartOfTheWaitThatCannotBeReadCountsAsNow) {
+    SkipTutorial();
+    Prefs::SetInt("IsActivated_MicroOrganism", 1);
+    Prefs::SetString("StartTimeToUnlockWorld2", "garbage");
+    WaitFor("Water/Button");
+    Wait(2.1);
+    EXPECT_TRUE(TakeExceptions().empty());
+    EXPECT_TRUE(DateTime::TryParse(Prefs::GetString("StartTimeToUnlockWorld2")));
 }
 
 TEST_F(SecondEarthTest, TheUnlockPopupsSellTheWorldForGemsOrForFiveVideos) {
