@@ -42,6 +42,8 @@ LANDMARK_HEIGHT = 0.1
 # A flag is scaled by this much where its nearest neighbour stands at least ROOMY_FLAGS away, in degrees of arc, and
 # by less where the countries are small, so that a close-up of them shows every flag whole.
 FLAG_SCALE, ROOMY_FLAGS = 2.3, 9
+# The same for a landmark and the flags of the countries around its own.
+ROOMY_LANDMARKS = 10
 
 
 def slug(name):
@@ -260,15 +262,18 @@ def bake_countries(baker, countries):
     return nodes
 
 
-def bake_landmarks(baker):
+def bake_landmarks(baker, countries):
     nodes = []
-    for name, _, lon, lat, parts in LANDMARKS:
+    for name, home, lon, lat, parts in LANDMARKS:
         baker.meshes += tag('Mesh', tag('parts', [part.xml() for part in parts]), name=slug(name))
+        # Smaller where the flags of other countries stand near, as in Europe, so as not to hide them.
+        nearest = min(degrees_from(*country.heart, lon, lat) for country in countries if country.name != home)
+        size = LANDMARK_HEIGHT * min(nearest / ROOMY_LANDMARKS, 1)
         height = max(part.y + part.height for part in parts)
         # Near the equator it leans back, or the camera would see only its roof.
         model = tag('MeshRenderer', name='Model', mesh=f'Meshes/World2#{slug(name)}', material='Materials/World2#landmark',
-                    scale=LANDMARK_HEIGHT, position='0 0.006 0', rotation=f'{-max(48 - lat, 0):.0f} 0 0')
-        rising = tag('Node', model, name='Rising', position=f'0 {-height * LANDMARK_HEIGHT - 0.006:.3f} 0')
+                    scale=round(size, 3), position='0 0.006 0', rotation=f'{-max(48 - lat, 0):.0f} 0 0')
+        rising = tag('Node', model, name='Rising', position=f'0 {-height * size - 0.006:.3f} 0')
         nodes += tag('Node', rising, name=name, **standing_at(lon, lat, SURFACE))
         side = max(height, 1.15) * 100
         drawing = ''.join(part.svg() for part in sorted(parts, key=lambda part: part.z))
@@ -318,7 +323,7 @@ def write_planet(globe, countries):
         *tag('Node', bake_land(baker) + bake_political(baker, countries, atlas), name='Continents_Mesh'),
         *tag('Node', bake_countries(baker, countries), name='Countries 01'),
         *tag('Node', points, name='Country_Naming_Points'),
-        *tag('Node', bake_landmarks(baker), name='Landmarks'),
+        *tag('Node', bake_landmarks(baker, countries), name='Landmarks'),
     ], name='World2', position='10 0 0.01'))
     bake_clouds(baker)
     write_xml('Meshes/World2', tag('Assets', baker.meshes))
