@@ -26,6 +26,8 @@ constexpr double kShunSeconds = 20;
 constexpr int kBuyAmount = 10;
 // How much sooner a purchase seems to pay for itself when it also leads to something new.
 constexpr float kCuriosity = 6;
+// A wait from this long on is told when it ends.
+constexpr double kLongWait = 300;
 
 // The free ways out of a popup, by the names of their buttons, best first.
 constexpr std::string_view kWaysOut[] = {"ForFree", "Collect",  "Rebuild", "Start",
@@ -104,8 +106,12 @@ void Player::TakeTurn() {
         ChooseBuyAmount();
         BuyUpgrades();
     }
+    const double waitedSince = lastChanceToBuy_;
     for (int purchases = 0; purchases < kMostPurchasesATurn && BuyElement(); ++purchases) lastChanceToBuy_ = Seconds();
     diary_.longestWait = std::max(diary_.longestWait, Seconds() - lastChanceToBuy_);
+    if (lastChanceToBuy_ - waitedSince >= kLongWait) {
+        out_ << fmt::format("{:>9}  waited {:.0f} s\n", Clock(Seconds()), lastChanceToBuy_ - waitedSince);
+    }
 }
 
 bool Player::TapIfReachable(std::string_view target) {

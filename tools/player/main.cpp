@@ -36,10 +36,13 @@ void Play(World world, double hours, const Path& home) {
     player.Play(hours * 3600 - player.Seconds(), [&] { return player.IsWorldFull(); });
 
     const player::Diary& diary = player.GetDiary();
+    float dearest = 0;
+    for (const auto& element : WorldManager::Active()->AllElements()) dearest = std::max(dearest, element->UnitPrice());
     fmt::print("After {:.1f} h: {} of {} elements unlocked and {} filled, {} missions, {}/s, longest wait {:.0f} s\n",
                player.Seconds() / 3600, diary.unlocked.size(), WorldManager::Active()->AllElements().size(),
                player.FilledElements(), diary.missionsClaimed, DataManager::GetString(ActiveEconomy().Production.Get()),
                diary.longestWait);
+    fmt::print("The dearest unit costs {:g}, and {:g} is left\n", dearest, ActiveEconomy().Energy.Get());
     if (const char* picture = std::getenv("GLOBARIS_PLAYER_SHOT")) driver.Shot(picture);
     driver.Quit();
 }

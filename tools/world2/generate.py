@@ -39,6 +39,11 @@ PALETTE = ['#FF8A7A', '#FFD05C', '#6FDB8F', '#B79BFF', '#FFA95C', '#FF9CCB', '#C
 # The layers of the globe, from the inside out, as radii.
 CORE, SEA, FAINT_LAND, LAND, POLITICAL, COUNTRY, SURFACE, CLOUDS = 0.562, 0.574, 0.576, 0.578, 0.58, 0.582, 0.583, 0.598
 LANDMARK_HEIGHT = 0.1
+# A flag is scaled by this much where its nearest neighbour stands at least ROOMY_FLAGS away, in degrees of arc, and
+# by less where the countries are small, so that a close-up of them shows every flag whole.
+FLAG_SCALE, ROOMY_FLAGS = 2.3, 9
+# The same for a landmark and the flags of the countries around its own.
+ROOMY_LANDMARKS = 10
 
 
 def slug(name):
@@ -74,6 +79,13 @@ def standing_at(lon, lat, radius):
     x, y = math.radians(lon), math.radians(lat)
     position = (math.cos(y) * math.sin(x), math.sin(y), -math.cos(y) * math.cos(x))
     return {'position': ' '.join(f'{radius * axis:.4f}' for axis in position), 'rotation': f'{90 - lat:.1f} {180 - lon:.1f} 0'}
+
+
+def flag_room(countries):
+    """For each country, the share of the full size that its flag can have without covering a neighbour's."""
+    for country in countries:
+        nearest = min(degrees_from(*other.heart, *country.heart) for other in countries if other is not country)
+        country.flag_share = min(nearest / ROOMY_FLAGS, 1)
 
 
 def iso_table(standard, key):
@@ -115,6 +127,7 @@ def read_countries(globe):
         country.number = globe.number_of[country.iso['numeric']]
         country.patch = Patch(globe.homeland(country.iso['numeric']))
         country.heart = country.patch.heart()
+    flag_room(countries)
     return countries
 
 
@@ -244,20 +257,23 @@ def bake_countries(baker, countries):
         nodes += baker.layer(country.code, patch, colors, turns, COUNTRY, revealBy='_Cutoff')
         write_icon(country.code, patch, np.broadcast_to(country.color, colors.shape))
     for country in countries:
-        nodes += tag('Node', name='Flag_' + country.name, use='templates/world2/flag', scale=2.3,
+        nodes += tag('Node', name='Flag_' + country.name, use='templates/world2/flag', scale=round(FLAG_SCALE * country.flag_share, 2),
                      position=standing_at(*country.heart, SURFACE)['position'])
     return nodes
 
 
-def bake_landmarks(baker):
+def bake_landmarks(baker, countries):
     nodes = []
-    for name, _, lon, lat, parts in LANDMARKS:
+    for name, home, lon, lat, parts in LANDMARKS:
         baker.meshes += tag('Mesh', tag('parts', [part.xml() for part in parts]), name=slug(name))
+        # Smaller where the flags of other countries stand near, as in Europe, so as not to hide them.
+        nearest = min(degrees_from(*country.heart, lon, lat) for country in countries if country.name != home)
+        size = LANDMARK_HEIGHT * min(nearest / ROOMY_LANDMARKS, 1)
         height = max(part.y + part.height for part in parts)
         # Near the equator it leans back, or the camera would see only its roof.
         model = tag('MeshRenderer', name='Model', mesh=f'Meshes/World2#{slug(name)}', material='Materials/World2#landmark',
-                    scale=LANDMARK_HEIGHT, position='0 0.006 0', rotation=f'{-max(48 - lat, 0):.0f} 0 0')
-        rising = tag('Node', model, name='Rising', position=f'0 {-height * LANDMARK_HEIGHT - 0.006:.3f} 0')
+                    scale=round(size, 3), position='0 0.006 0', rotation=f'{-max(48 - lat, 0):.0f} 0 0')
+        rising = tag('Node', model, name='Rising', position=f'0 {-height * size - 0.006:.3f} 0')
         nodes += tag('Node', rising, name=name, **standing_at(lon, lat, SURFACE))
         side = max(height, 1.15) * 100
         drawing = ''.join(part.svg() for part in sorted(parts, key=lambda part: part.z))
@@ -297,7 +313,9 @@ def write_planet(globe, countries):
     points = []
     for continent, group in zip(CONTINENTS, POINT_GROUPS):
         listed = sorted((country for country in countries if country.continent == slug(continent)), key=lambda country: len(country.name))
-        points += tag('Node', [tag('Node', name=f'{country.name}_pnt', **standing_at(*country.heart, SURFACE))[0] for country in listed], name=group)
+        # The scale is that of the flag that the atlas puts on the point.
+        points += tag('Node', [tag('Node', name=f'{country.name}_pnt', scale=round(country.flag_share, 2), **standing_at(*country.heart, SURFACE))[0]
+                               for country in listed], name=group)
 
     write_xml('Planets/World2', tag('Node', [
         *tag('MeshRenderer', tag('Occluder', radius=0.5), name='Core', mesh='Meshes/Primitives#Globe', material='Materials/Space#core', scale=2 * CORE),
@@ -305,7 +323,7 @@ def write_planet(globe, countries):
         *tag('Node', bake_land(baker) + bake_political(baker, countries, atlas), name='Continents_Mesh'),
         *tag('Node', bake_countries(baker, countries), name='Countries 01'),
         *tag('Node', points, name='Country_Naming_Points'),
-        *tag('Node', bake_landmarks(baker), name='Landmarks'),
+        *tag('Node', bake_landmarks(baker, countries), name='Landmarks'),
     ], name='World2', position='10 0 0.01'))
     bake_clouds(baker)
     write_xml('Meshes/World2', tag('Assets', baker.meshes))

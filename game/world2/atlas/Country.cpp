@@ -95,12 +95,20 @@ void Country::CreateFlag(const Template& flag) {
 
 void Country::ShowRevealed(std::string hint) const {
     ShowRow(true, std::move(hint));
-    i_Icon->sprite = FirstNamed(GameManagerWorld2::Instance()->s_CountryIcons, CountryName);
+    // Better no picture than the lock of a country still covered.
+    const Sprite icon = FirstNamed(GameManagerWorld2::Instance()->s_CountryIcons, CountryName);
+    i_Icon->GetNode()->SetActive(bool(icon));
+    if (icon) {
+        i_Icon->sprite = icon;
+    } else {
+        Console::Warning("Country Icon Error : no picture is named after " + CountryName);
+    }
     if (const Ref<Node> video = b_Info->GetNode()->FindChild("Video")) video->SetActive(!IsInfoUnlocked());
 }
 
 void Country::ShowCovered(std::string hint) const {
     ShowRow(false, std::move(hint));
+    i_Icon->GetNode()->SetActive(true);
     i_Icon->sprite = GameManagerWorld2::Instance()->DisableElementIcon;
 }
 

@@ -144,8 +144,11 @@ void ContinentsPoliticalElement::Zoom(const Country& country) {
 
 void ContinentsPoliticalElement::UnlockCountryFlag(const Country& country) {
     SoundManager::Instance()->PlaySFX(SFXSounds::Button);
-    Zoom(country);
-    country.g_Flag->SetActive(true);
+    countrToUnlock = country;
+    Guard("Showing a country's flag", [&] {
+        Zoom(country);
+        country.g_Flag->SetActive(true);
+    });
 }
 
 void ContinentsPoliticalElement::MakeFlagsOff() {
@@ -167,6 +170,7 @@ void ContinentsPoliticalElement::AskForVideoToUnlockInfo() {
 }
 
 void ContinentsPoliticalElement::UnlockCountryInfoSuccess() {
+    if (countrToUnlock.CountryName.empty()) return;
     countrToUnlock.IsInfoUnlocked() = true;
     SetCountry(countrToUnlock);
     GameManagerWorld2::Instance()->OpenInfoPopup(countrToUnlock);

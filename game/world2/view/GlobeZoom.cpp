@@ -20,7 +20,9 @@ constexpr float kCloseFieldOfView = 20;
 }  // namespace
 
 void GlobeZoom::Describe(TypeBuilder<GlobeZoom>& type) {
-    type.Field("zoomOutControl", &GlobeZoom::zoomOutControl).Field("lift", &GlobeZoom::lift);
+    type.Field("zoomOutControl", &GlobeZoom::zoomOutControl)
+        .Field("lift", &GlobeZoom::lift)
+        .Field("nearness", &GlobeZoom::nearness);
 }
 
 float GlobeZoom::TurnTowards(Vec3 camera, Vec3 place) {
@@ -60,13 +62,21 @@ void GlobeZoom::ZoomTo(Vec3 place, float tilt, Rig rig) {
 }
 
 // The tilts alone would leave some places under the sheet, so the arm also slides until the place is in the clear.
+// Then it comes nearer along the line of sight, which keeps the place where it is on the screen: from the usual
+// distance the little countries of Europe would crowd their neighbours' flags.
 Vec3 GlobeZoom::FramingShift(Vec3 place, Vec3 rigAngles, Vec3 armAngles) const {
     const Quat armRotation = FromEuler(armAngles);
     const Vec3 seen = glm::inverse(FromEuler(rigAngles) * armRotation) * (place - GetNode()->Parent()->Position());
     const Ref<Node> eye = GetNode()->Child(0);
     const Vec3 sight = eye->LocalRotation() * kForward;
     const float middle = place.y + (seen.z - eye->LocalPosition().z) * sight.y / sight.z;
-    return armRotation * Vec3(seen.x, seen.y - middle - lift, 0);
+    const Vec3 slide(seen.x, seen.y - middle - lift, 0);
+
+    const Vec3 eyeThen(eye->LocalPosition().x, place.y, eye->LocalPosition().z);
+    const Vec3 towards = seen - slide - eyeThen;
+    const float distance = glm::length(towards);
+    const Vec3 approach = distance > nearness ? towards * (1 - nearness / distance) : Vec3(0);
+    return armRotation * (slide + approach);
 }
 
 void GlobeZoom::OnUpdate() {

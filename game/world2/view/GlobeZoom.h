@@ -21,6 +21,7 @@ public:
 
     engine::Ref<engine::Node> zoomOutControl;  // shown during any close-up, in any world
     float lift = 0;                            // how far above the middle of the screen the place ends up
+    float nearness = 1e9f;                     // how far from the camera it ends up, at most
 
 private:
     void OnUpdate() override;

@@ -1,5 +1,6 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
@@ -279,6 +280,48 @@ TEST_F(SecondEarthTest, EveryCountryHasItsOwnPointFlagAndMap) {
             EXPECT_EQ(records[i].i_Icon->sprite.Source(), country.ElementTexture.Source()) << country.ElementName;
             EXPECT_TRUE(country.FlagObj) << country.ElementName;
         }
+    }
+}
+
+// Where the countries are small, their flags stand close together. A close-up must still show each flag whole, and
+// the next country's button must still be there to tap.
+TEST_F(SecondEarthTest, ACloseUpOfEuropeShowsEveryFlagClearOfItsNeighbours) {
+    Prefs::SetInt("Glorvan2_IsActivated_Europe", 1);
+    Open();
+    const auto& countries = Globe()->EuropeCountriesElements;
+    for (const auto& country : countries) {
+        Own({{country->ElementName, 100}});
+        Prefs::SetInt("IsMaxed" + country->ElementName, 1);
+        country->CallFlagRVBtn_Complete();
+    }
+    Tap("CountriesTab");
+    // The cloth's corners, on the canvas
+    const auto clothOf = [](const CountryElement& country) {
+        const Ref<Node> cloth = country.FlagObj->Child(0);
+        const Vec2 half = cloth->Get<SpriteRenderer>()->size / 2.f;
+        Vec2 low(1e9f), high(-1e9f);
+        for (const Vec2 corner : {half, -half, Vec2(half.x, -half.y), Vec2(-half.x, half.y)}) {
+            const Vec3 seen = Camera::Main()->WorldToCanvas(cloth->ToWorld(Vec3(corner, 0)));
+            low = glm::min(low, Vec2(seen)), high = glm::max(high, Vec2(seen));
+        }
+        return std::pair(low, high);
+    };
+    Tap("Show_europe");
+    for (const auto& country : countries) {
+        ScrollTo(country->ElementName + "/FlagSearchBtn");
+        Tap(country->ElementName + "/FlagSearchBtn");
+        Wait(1.2);
+        ExpectInClearView(country->FlagObj);
+        const auto [low, high] = clothOf(*country);
+        EXPECT_GT(high.x - low.x, 40) << country->ElementName << " is too small to make out";
+        for (const auto& other : countries) {
+            if (other == country) continue;
+            const auto [otherLow, otherHigh] = clothOf(*other);
+            const bool overlaps = glm::all(glm::lessThan(low, otherHigh)) && glm::all(glm::lessThan(otherLow, high));
+            EXPECT_FALSE(overlaps) << other->ElementName << " covers " << country->ElementName;
+        }
+        Tap("ZoomOut");
+        Wait(0.2);
     }
 }
 
