@@ -66,7 +66,8 @@ void ContinentsPoliticalElement::PopulateCountries() {
     MyCountries.clear();
     if (!IsCountriesAvailable) return;
     const MapPoints points = GatherMapPoints(GameManagerWorld2::Instance()->CountriesParent[index]);
-    for (const std::string& line : Split(Resources::ReadText(CountryInfo).value(), '\n')) {
+    for (const std::string& line :
+         Split(Resources::ReadText(LocalizationManager::LocalizedAsset(CountryInfo)).value(), '\n')) {
         try {
             if (std::optional<Country> country = Country::Parse(line, points)) AddCountry(std::move(*country));
         } catch (const std::exception& error) {
