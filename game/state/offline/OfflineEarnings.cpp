@@ -136,7 +136,7 @@ void OfflineEarnings::PayBonus(float multiplier) {
     isDirectCloseFromOffline_ = false;
     CloseOfflineScreen();
     GameManager::Instance()->OpenPopup(
-        Concat(multiplier, "X More ", GetText("energy")),
+        GetText("times_more_energy", {ToText(multiplier)}),
         Concat(GetText("you_have_got"), " +", DataManager::GetString(bonus), " ", GetText("energy")),
         [this] { ShowGainEffect(); });
 }

@@ -94,7 +94,7 @@ void TapEnergyUpgrade::CheckElement() {
     RepeatableUpgrade::CheckElement();
     const bool isOpen = RemoteParameters::Is_Sun_Available == 1 && Economy(world_).TapEnergy < kTapEnergyCeiling;
     row_.SetText("Text", Caption());
-    row_.SetText("TextMax", isOpen ? "" : "MAXED");
+    row_.SetText("TextMax", isOpen ? "" : GetText("maxed"));
     row_.Part("Button")->SetActive(isOpen);
     row_.Part("WatchButton")->SetActive(isOpen && UpgradesMade() % 2 == 0);
 }
