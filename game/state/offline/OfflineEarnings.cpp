@@ -96,8 +96,10 @@ void OfflineEarnings::ReopenOfflineScreen() {
 }
 
 void OfflineEarnings::ShowTimes(const OfflinePayout& payout) {
-    const std::string seconds = world_->GetWorld() == World::Earth ? "" : Concat(payout.away.Seconds(), "s");
-    t_OfflineTimer->SetText(Concat(ToInt(payout.away.TotalHours()), "h ", payout.away.Minutes(), "m ", seconds));
+    const std::string seconds =
+        world_->GetWorld() == World::Earth ? "" : Concat(payout.away.Seconds(), GetText("new_text_6"));
+    t_OfflineTimer->SetText(Concat(ToInt(payout.away.TotalHours()), GetText("new_text_663"), " ", payout.away.Minutes(),
+                                   GetText("minutes_short"), " ", seconds));
 
     const int hours = ToInt(payout.credited.TotalHours());
     const std::string unlimited = GetText("new_text_674");
