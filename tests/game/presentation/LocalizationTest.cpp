@@ -40,6 +40,15 @@ TEST_F(LanguageFilesTest, ATextAssetIsReadInTheLanguageThatHasItsOwnCopy) {
     }
 }
 
+TEST_F(LanguageFilesTest, ATextPlacesItsValuesWhereItsLanguageWantsThem) {
+    WriteAsset("languages/english/a.xml", R"(<Language><T Key="upgrade">Upgrade {0} to Level {1}</T></Language>)");
+    WriteAsset("languages/japanese/a.xml", R"(<Language><T Key="upgrade">{0}をレベル{1}まで強化</T></Language>)");
+    EXPECT_EQ(GetText("upgrade", {"Water", "100"}), "Upgrade Water to Level 100");
+    LocalizationManager::ChangeLanguage(8);
+    EXPECT_EQ(GetText("upgrade", {"水", "100"}), "水をレベル100まで強化");
+    EXPECT_EQ(GetText("upgrade", {"水"}), "水をレベル{1}まで強化");
+}
+
 TEST_F(LanguageFilesTest, TheDeviceDecidesOnlyUntilALanguageIsChosen) {
     for (const auto& [locale, id] : {std::pair{"pt_BR", 2}, {"zh_TW", 5}, {"zh_CN", 9}, {"zh", 0}, {"fi_FI", 0}}) {
         LocalizationManager::ChangeLanguage(-1);
@@ -115,6 +124,20 @@ TEST_F(LanguageFilesTest, EveryLanguageTranslatesItsTexts) {
             const bool suspicious = latinScript.contains(language) ? LatinWords(text) >= 2 && !names.contains(text)
                                                                    : LatinWords(text) >= 1 && !loanwords.contains(text);
             EXPECT_FALSE(suspicious) << language << " leaves " << key << " in English: " << text;
+        }
+    }
+}
+
+// A translation may leave out a value that English names, but a place for one that English lacks would show as it is.
+TEST_F(LanguageFilesTest, NoTranslationAsksForAValueThatEnglishLacks) {
+    const Texts english = TextsOf("english");
+    for (const std::string_view language : LocalizationManager::languageFiles) {
+        for (const auto& [key, text] : TextsOf(language)) {
+            if (!english.contains(key)) continue;
+            for (size_t open = text.find('{'); open != std::string::npos; open = text.find('{', open + 1)) {
+                const std::string place = text.substr(open, text.find('}', open) - open + 1);
+                EXPECT_TRUE(Contains(english.at(key), place)) << language << " " << key << " has " << place;
+            }
         }
     }
 }
