@@ -6,6 +6,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/Strings.h"
 #include "engine/os/Device.h"
+#include "game/presentation/hints/TutorialManager.h"
 #include "game/presentation/text/LocalizationManager.h"
 #include "tests/game/presentation/PresentationTest.h"
 
@@ -189,4 +190,15 @@ TEST_F(LocalizationTest, ChoosingFrenchReloadsOnceAndChoosingItAgainDoesNot) {
     }
     EXPECT_TRUE(Shows("Langue"));
     EXPECT_EQ(Scene::FindAll<LocalizationManager>().Count(), 1);
+}
+
+// The hand's caption goes by the message, which arrives in the player's language.
+TEST_F(LocalizationTest, TheHandKeepsItsCaptionInEveryLanguage) {
+    Prefs::SetInt("currentLanguageID", 7);
+    OpenGame();
+    const auto hints = TutorialManager::Instance();
+    hints->AnimateHand(FindNode("Controls/Settings"), GetText("tap_create_water"));
+    EXPECT_TRUE(hints->g_HandTxtObj->Active());
+    hints->AnimateHand(FindNode("Controls/Settings"), "");
+    EXPECT_FALSE(hints->g_HandTxtObj->Active());
 }
