@@ -70,7 +70,7 @@ int DataManager::ShowGems(int gems) {
 
 int DataManager::ShowPrestigePoints(int points) {
     if (const auto ui = UIManager::Instance())
-        SetTextIfPresent(ui->t_EsteemPoints, Concat("Prestige Points : ", points));
+        SetTextIfPresent(ui->t_EsteemPoints, GetText("prestige_points", {ToText(points)}));
     return points;
 }
 

@@ -61,10 +61,11 @@ void DataManager::SetPretigeValue() {
 
 void DataManager::ObtainPrestigePopup() {
     const std::string message =
-        Concat("Would you like to ", GetText("reset"), " your game & start fresh with a bonus of ",
-               GetString(RemoteParameters::Prestige_Energy_Multiplier * 100), "% more ", GetText("energy"), " ",
-               GetText("per_second"), GetText("prestige_offer_end"));
-    GameManager::Instance()->OpenPopup("PRESTIGE!", message, [] { Instance()->ObtainPrestige(); }, true);
+        GetText("prestige_offer", {GetText("reset"), GetString(RemoteParameters::Prestige_Energy_Multiplier * 100),
+                                   GetText("energy"), GetText("per_second")}) +
+        GetText("prestige_offer_end");
+    GameManager::Instance()->OpenPopup(
+        GetText("prestige_popup_title"), message, [] { Instance()->ObtainPrestige(); }, true);
 }
 
 void DataManager::ObtainPrestige() {

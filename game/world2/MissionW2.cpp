@@ -33,8 +33,10 @@ std::string MissionScriptW2::SubjectName() const {
     const bool isUpgrade = missionType == MissionType::Upgrade;
     switch (missionElementW2) {
         case MissionElementW2::Oceans: return subject.DisplayName();
-        case MissionElementW2::ContinentsGeo: return (isUpgrade ? "Physical " : "") + subject.DisplayName();
-        case MissionElementW2::ContinentsPolitical: return (isUpgrade ? "Political " : "") + subject.DisplayName();
+        case MissionElementW2::ContinentsGeo:
+            return isUpgrade ? GetText("mission_physical", {subject.DisplayName()}) : subject.DisplayName();
+        case MissionElementW2::ContinentsPolitical:
+            return isUpgrade ? GetText("mission_political", {subject.DisplayName()}) : subject.DisplayName();
         case MissionElementW2::LandMark: break;
     }
     return isUpgrade ? GetText(subject.ElementName) : subject.ElementName;

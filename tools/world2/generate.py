@@ -1,9 +1,11 @@
 #!/usr/bin/env python3
-"""Bakes the second Earth: its globe, pictures, elements, missions and names.
+"""Bakes the second Earth: its globe, pictures, elements, missions, names and facts.
 
     npm pack world-atlas && tar xf world-atlas-*.tgz && tools/world2/generate.py package/countries-50m.json
 
-Needs python3-numpy, python3-scipy, python3-pil, iso-codes and ffmpeg.
+Needs python3-numpy, python3-scipy, python3-pil, iso-codes and ffmpeg. The English texts are in countries.tsv and
+landmarks.py; texts/LANGUAGE.tsv holds each other language's capitals, landmarks and facts, and the few names that
+iso-codes does not translate.
 """
 import csv
 import gettext
@@ -93,29 +95,44 @@ def iso_table(standard, key):
 
 
 class Names:
-    """Countries, languages and currencies in one language."""
+    """Countries, languages, currencies, capitals, landmarks and facts in one language."""
 
-    def __init__(self, locale):
-        self.locale = locale
+    def __init__(self, folder):
+        self.locale, self.own = LOCALES[folder], {}
+        if folder != 'english':
+            with open(HERE / 'texts' / f'{folder}.tsv') as table:
+                self.own = dict(csv.reader(table, delimiter='\t', quoting=csv.QUOTE_NONE))
 
     def _translate(self, standard, text):
         return gettext.translation(f'iso_{standard}', languages=[self.locale], fallback=True).gettext(text)
 
+    def text(self, key, english):
+        """One of our own texts; each language must have all of them."""
+        return self.own[key] if self.own else english
+
     def country(self, country):
         if self.locale == 'en': return country.name
+        if f'country_{country.code}' in self.own: return self.own[f'country_{country.code}']
         for name in filter(None, (country.iso.get('common_name'), country.iso['name'])):
             if self._translate('3166-1', name) != name: return self._translate('3166-1', name)
         return country.name
 
+    def _language(self, code):
+        name = self._translate('639-2', LANGUAGES[code]['name'])
+        if name == LANGUAGES[code]['name'] and self.locale != 'en' and code in LANGUAGES_3: name = self._translate('639-3', LANGUAGES_3[code]['name'])
+        return re.split('[;,(（]', name)[0].strip()
+
     def languages(self, country):
-        names = [re.split('[;,(（]', self._translate('639-2', LANGUAGES[code]['name']))[0].strip() for code in country.languages.split()]
+        if f'language_{country.code}' in self.own: return self.own[f'language_{country.code}']
+        names = [self._language(code) for code in country.languages.split()]
         return ', '.join(name[0].upper() + name[1:] for name in names)
 
     def currency(self, country):
+        if f'currency_{country.code}' in self.own: return self.own[f'currency_{country.code}']
         return self._translate('4217', CURRENCIES[country.currency]['name'])
 
 
-LANGUAGES, CURRENCIES = iso_table('639-2', 'alpha_3'), iso_table('4217', 'alpha_3')
+LANGUAGES, LANGUAGES_3, CURRENCIES = iso_table('639-2', 'alpha_3'), iso_table('639-3', 'alpha_3'), iso_table('4217', 'alpha_3')
 
 
 def read_countries(globe):
@@ -331,28 +348,38 @@ def write_planet(globe, countries):
     write_preview(globe)
 
 
+def xml_text(key, text):
+    return f'<Text Key="{key}">{escape(text).replace(chr(10), "&#10;")}</Text>'
+
+
 def write_names(countries):
-    for folder, locale in LOCALES.items():
-        names, texts = Names(locale), {}
+    for folder in LOCALES:
+        names, texts = Names(folder), {}
         for country in countries:
             texts[f'country_{country.code}'] = names.country(country)
             texts[f'language_{country.code}'] = names.languages(country)
             texts[f'currency_{country.code}'] = names.currency(country)
-        write_xml(f'languages/{folder}/world2_countries', tag('Language', [f'<Text Key="{key}">{escape(text)}</Text>' for key, text in texts.items()]))
-    places = {f'capital_{country.code}': country.capital for country in countries} | {name: name for name, *_ in LANDMARKS}
-    write_xml('languages/english/world2_places', tag('Language', [f'<Text Key="{key}">{escape(text)}</Text>' for key, text in places.items()]))
+            texts[f'facts_{country.code}'] = names.text(f'facts_{country.code}', country.facts).replace('#', '\n')
+        write_xml(f'languages/{folder}/world2_countries', tag('Language', [xml_text(key, text) for key, text in texts.items()]))
+        places = {f'capital_{country.code}': names.text(f'capital_{country.code}', country.capital) for country in countries}
+        places |= {name: names.text(name, name) for name, *_ in LANDMARKS}
+        write_xml(f'languages/{folder}/world2_places', tag('Language', [xml_text(key, text) for key, text in places.items()]))
+        write_country_info(countries, names, 'texts/world2' if folder == 'english' else f'languages/{folder}/texts/world2')
 
     by_length = sorted(countries, key=lambda country: len(country.name))
     write_xml('templates/world2/pictures', tag('Group', tag(
         'GameManagerWorld2', s_CountryIcons=', '.join(f'{country.name}=world2/maps/{country.code}' for country in by_length),
         s_CountryFlags=', '.join(f'{country.name}=flag:{country.code}' for country in by_length))))
 
-    english = Names('en')
+
+def write_country_info(countries, names, folder):
+    """The info texts of the political continents. The names stay English: the map points, pictures and saved keys go by them."""
     for continent in CONTINENTS:
-        lines = ['\t'.join([country.name, f'{country.unlock_value:.3f}', country.capital, f'{float(country.millions) * 1e6:.0f}',
-                            f'{int(country.km2):,}', f'{int(country.km2) / 2.589988:,.0f}', english.currency(country),
-                            english.languages(country), country.facts]) for country in countries if country.continent == slug(continent)]
-        output(f'texts/world2/{slug(continent)}.txt').write_text('\n'.join(lines))
+        lines = ['\t'.join([country.name, f'{country.unlock_value:.3f}', names.text(f'capital_{country.code}', country.capital),
+                            f'{float(country.millions) * 1e6:.0f}', f'{int(country.km2):,}', f'{int(country.km2) / 2.589988:,.0f}',
+                            names.currency(country), names.languages(country), names.text(f'facts_{country.code}', country.facts)])
+                 for country in countries if country.continent == slug(continent)]
+        output(f'{folder}/{slug(continent)}.txt').write_text('\n'.join(lines))
 
 
 def order_of_play(countries):
@@ -383,8 +410,8 @@ def write_elements(countries, values):
         code, millions = country.code, float(country.millions)
         return element(kind, country.name, f'country_{code}', f'maps/{code}', gates, Material=f'Materials/World2#{code}', InfoTitle=country.name,
                        Flag=f'flag:{code}', FlagTexture=f'flag:{code}', CapitalKey=f'capital_{code}', LanguageKey=f'language_{code}',
-                       CurrencyKey=f'currency_{code}', Populaction=f'{millions * 1e6:,.0f}', Area=f'{int(country.km2):,} km²',
-                       Facts=country.facts.replace('#', '\n'))
+                       CurrencyKey=f'currency_{code}', FactsKey=f'facts_{code}', Populaction=f'{millions * 1e6:,.0f}',
+                       Area=f'{int(country.km2):,} km²')
 
     def landmark(name, home):
         continent = next(country.continent for country in countries if country.name == home)

@@ -262,7 +262,7 @@ void ElementBase::ShowUnlocked() {
 
 void ElementBase::ShowMaxed() {
     SetIsMaxed(true);
-    SetText("TextM", "MAXED");
+    SetText("TextM", GetText("maxed"));
     i_Icon->SetEnabled(false);
     ShowParts({"Complete"}, true);
     HideBuyControls();

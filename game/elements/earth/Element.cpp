@@ -76,9 +76,8 @@ void WarnOfOverpopulationOnce() {
     const auto earth = GameManager::Instance();
     if (earth->IsHumanPopulationFullShown) return;
     earth->IsHumanPopulationFullShown = true;
-    earth->OpenPopup("Over Populated!",
-                     Concat("The Earth has reached the limit of ", GetText("Humans"), " ", GetText("population"),
-                            ", please unlock Mars to start shifting the population there"));
+    earth->OpenPopup(GetText("overpopulated_title"),
+                     GetText("overpopulated_message", {GetText("Humans"), GetText("population")}));
 }
 
 }  // namespace

@@ -133,7 +133,7 @@ void PreservationElement::ShowStatus(bool isAtLimit) {
         status->color = {1, 1, 1, 1};
         return;
     }
-    status->SetText(Concat("Make more ", RequiredName(), " to Upgrade"));
+    status->SetText(GetText("make_more_to_upgrade", {RequiredName()}));
     HideMake100();
     if (Pool().empty()) ShowMaxed();
 }

@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/presentation/hints/TutorialProgress.h"
+#include "game/presentation/text/LocalizationManager.h"
 #include "game/state/DVR.h"
 
 using namespace engine;
@@ -101,7 +102,7 @@ void NoAdsForeverManager::NoAdsForeverTimerTxtAnim() {
     const Ref<Node> message = Instantiate(NoAdsForeverTimerObj, NoAdsForeverTimerObj->Parent());
     message->SetActive(true);
     const Ref<Label> text = message->Child(0)->Get<Label>();
-    text->SetText("Ad skip on cooldown for " + formattedTime);
+    text->SetText(GetText("no_ads_cooldown", {formattedTime}));
 
     Tween::Fade(text, 0, kMessageSeconds).Ease(Easing::InExpo);
     Tween::Fade(message->Get<Image>(), 0, kMessageSeconds).Ease(Easing::InExpo);

@@ -115,7 +115,7 @@ void RandomRewardManager::GetFreeDiamonds() {
 void RandomRewardManager::GetFreeTimeTravel() {
     SetActiveIfPresent(g_TimeTravelPopUp, false);
     const std::string energy = DataManager::GetString(TimeTravelManager::GetTimeWarpEnergy(kWarpSeconds / 5));
-    GameManager::Instance()->OpenPopup("Time Traveled!",
+    GameManager::Instance()->OpenPopup(GetText("time_traveled"),
                                        Concat(GetText("you_time_travelled"), " ", energy, " ", GetText("energy")));
     GiveTimeWarp(kWarpSeconds / 5);
 }

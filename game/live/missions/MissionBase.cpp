@@ -71,8 +71,7 @@ std::optional<World> MissionBase::Planet() const {
 std::string MissionBase::Title() const {
     const std::string amount = DataManager::GetString(RequiredAmount);
     switch (missionType) {
-        case MissionType::Upgrade:
-            return Concat(GetText("upgrade"), " ", SubjectName(), " to ", GetText("title.level"), " ", amount);
+        case MissionType::Upgrade: return GetText("mission_upgrade", {SubjectName(), amount});
         case MissionType::Unlock: return Concat(GetText("unlock.title"), " ", SubjectName());
         case MissionType::Earn: return Concat(GetText("earn.title"), " ", amount, " ", GetText("energy"));
         case MissionType::UnlockPlanet: break;

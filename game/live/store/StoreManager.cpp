@@ -127,7 +127,7 @@ void StoreManager::FreeDiamonds() {
         GetFreeDiamond();
     } else if (CurrentWatchSFreeDiamondsAvailable < 1) {
         ShowFreeDiamondButtons(false, false);
-        UIManager::Instance()->t_FreeStoreDiamondsValue->SetText("No Diamonds");
+        UIManager::Instance()->t_FreeStoreDiamondsValue->SetText(GetText("store_no_diamonds"));
     } else {
         WatchVideo("Store_Free_Diamonds", [this] { WatchedFreeDiamonds(); });
     }
@@ -154,7 +154,7 @@ void StoreManager::WatchAndGetEnergy() {
 void StoreManager::MoreEnergyAfterVideo() {
     const auto earth = GameManager::Instance();
     earth->Earn(kVideoEnergy);
-    earth->OpenPopup("More Energy", "You got +100K Energy");
+    earth->OpenPopup(GetText("store_energy_title"), GetText("store_energy_message"));
 }
 
 void StoreManager::Buy2XTimeWithPremiumCurrency() {
@@ -175,8 +175,8 @@ void StoreManager::BuySpinWheels() {
     SoundManager::Instance()->PlaySFX(SFXSounds::Button);
     if (!Gems::TrySpend(RemoteParameters::SpinWheel_Store_Cost)) return;
     SpinWheelManager::Instance()->CurrentSpinSheelsAvailable += kSpinsInPack;
-    GameManager::Instance()->OpenPopup(
-        "SPIN WHEELS", Concat(GetText("you_have_got"), " ", kSpinsInPack, " Spin Wheels. Try your Luck now"));
+    GameManager::Instance()->OpenPopup(GetText("store_spins_title"),
+                                       GetText("store_spins_message", {ToText(kSpinsInPack)}));
 }
 
 void StoreManager::TimeTravel(int index) {

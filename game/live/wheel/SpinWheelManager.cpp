@@ -102,7 +102,7 @@ int SpinWheelManager::ShowSpins(int count) {
     ui->spinNoIcon->SetActive(count != 0);
 
     const auto wheel = Instance();
-    wheel->t_SpinsAvailable->SetText(Concat(count, " SPIN"));
+    wheel->t_SpinsAvailable->SetText(GetText("spins_count", {ToText(count)}));
     wheel->t_SpinsAvailableHUD->SetText(ToText(count));
     wheel->g_SpinsAvailableHUD->SetActive(count > 0);
     return count;
@@ -140,7 +140,7 @@ void SpinWheelManager::LabelSectors() const {
     for (int i = 0; i < std::ssize(kPrizes); ++i) {
         const bool isBoost = kPrizes[i].kind == Prize::Boost;
         valueLabels[i]->SetText(Concat(kPrizes[i].value, isBoost ? "x" : ""));
-        if (isBoost) secondsLabels[i]->SetText(Concat(kPrizes[i].seconds, " s"));
+        if (isBoost) secondsLabels[i]->SetText(Concat(kPrizes[i].seconds, " ", GetText("new_text_6")));
     }
 }
 

@@ -69,7 +69,7 @@ void MarsPreservationElement::ShowStatus(const BuyTerms& terms) {
     fadeScript->SetEnabled(isWaiting);
 
     const Ref<Label> status = Part("ActiveParent/Text")->Get<Label>();
-    status->SetText(isWaiting ? Concat("Make more ", Needed().ElementName, " to Upgrade") : FormedOnText());
+    status->SetText(isWaiting ? GetText("make_more_to_upgrade", {Needed().DisplayName()}) : FormedOnText());
     if (!isWaiting) status->color = Color::White();
     if (isComplete) {
         ShowMaxed();

@@ -1,4 +1,5 @@
 #include "game/minigames/gridmerge/GridPanels.h"
+#include "game/presentation/text/LocalizationManager.h"
 
 #include "engine/core/Format.h"
 #include "engine/core/Numbers.h"
@@ -33,7 +34,8 @@ void GridMenuPanel::Describe(TypeBuilder<GridMenuPanel>& type) {
 void GridMenuPanel::Open() {
     MenuPanel::Open();
     const double days = OpsTimeManager::Instance()->NoOfDays;
-    _DaysTxt->SetText(days <= 1 ? "1 day left" : Concat(ToInt(days) + 1, " days left"));
+    _DaysTxt->SetText(days <= 1 ? game::GetText("days_left_one")
+                                : game::GetText("days_left", {ToText(ToInt(days) + 1)}));
 }
 
 void GamePanel::Describe(TypeBuilder<GamePanel>& type) {

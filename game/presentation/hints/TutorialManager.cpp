@@ -4,6 +4,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Label.h"
 #include "game/presentation/hints/TutorialProgress.h"
+#include "game/presentation/text/LocalizationManager.h"
 #include "game/state/WorldManager.h"
 
 namespace game {
@@ -19,10 +20,11 @@ struct Pose {
     std::string_view message;
     Caption caption;
     float angle;
+    std::string_view key = {};  // of the message in the player's language
 };
 constexpr Pose kPoses[] = {
-    {"Tap and Hold to create Pacific ocean", Caption::Small, 0},
-    {"Tap and Hold to create Water", Caption::Full, 0},
+    {"Tap and Hold to create Pacific ocean", Caption::Small, 0, "tap_create_pacific_ocean"},
+    {"Tap and Hold to create Water", Caption::Full, 0, "tap_create_water"},
     {"Keep adding elements to increase energy production", Caption::Full, 0},
     {"Tap here to generate Energy", Caption::Hidden, -35},
     {"Tap To Mission", Caption::Hidden, 30},
@@ -88,7 +90,9 @@ void TutorialManager::DisableMessage() {
 }
 
 void TutorialManager::PoseFor(std::string_view message) {
-    const Pose* found = std::ranges::find(kPoses, message, &Pose::message);
+    const Pose* found = std::ranges::find_if(kPoses, [message](const Pose& pose) {
+        return pose.message == message || (!pose.key.empty() && GetText(pose.key) == message);
+    });
     const Pose& pose = found != std::end(kPoses) ? *found : kPlainPose;
     g_HandTxtObj->SetActive(pose.caption != Caption::Hidden);
     if (pose.caption == Caption::Full) g_HandTxtObj->SetLocalScale(Vec3(1));

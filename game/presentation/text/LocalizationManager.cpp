@@ -4,6 +4,7 @@
 
 #include "engine/assets/KeyedTexts.h"
 #include "engine/assets/Resources.h"
+#include "engine/core/Strings.h"
 #include "engine/os/Device.h"
 #include "engine/text/Fonts.h"
 #include "engine/ui/Label.h"
@@ -62,6 +63,13 @@ std::string LocalizationManager::GetText(std::string_view key) {
     return FindText(key).value_or("Undefined");
 }
 
+std::string LocalizationManager::GetText(std::string_view key, std::initializer_list<std::string_view> values) {
+    std::string text = GetText(key);
+    int position = 0;
+    for (const std::string_view value : values) text = Replace(text, fmt::format("{{{}}}", position++), value);
+    return text;
+}
+
 std::optional<std::string> LocalizationManager::FindText(std::string_view key) {
     for (const int id : {currentLanguageID().Get(), kEnglish}) {
         if (id < 0 || id >= kLanguageCount) continue;
@@ -69,6 +77,13 @@ std::optional<std::string> LocalizationManager::FindText(std::string_view key) {
         if (const auto found = language.find(key); found != language.end()) return found->second;
     }
     return std::nullopt;
+}
+
+std::string LocalizationManager::LocalizedAsset(std::string_view path) {
+    const int id = currentLanguageID();
+    if (id < 0 || id >= kLanguageCount) return std::string(path);
+    std::string translated = fmt::format("languages/{}/{}", languageFiles[id], path);
+    return Resources::Exists(translated) ? translated : std::string(path);
 }
 
 Saved<int>& LocalizationManager::currentLanguageID() {

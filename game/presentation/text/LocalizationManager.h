@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,6 +23,10 @@ public:
     // The text in the current language, or else in English, or else "Undefined".
     static std::string GetText(std::string_view key);
     static std::optional<std::string> FindText(std::string_view key);
+    // The text of a key with "{0}", "{1}", ... replaced by the values, since languages order words differently.
+    static std::string GetText(std::string_view key, std::initializer_list<std::string_view> values);
+    // A text asset in the current language: the file of the same path in the language's folder, where there is one.
+    static std::string LocalizedAsset(std::string_view path);
 
     // -1 until the first start.
     static engine::Saved<int>& currentLanguageID();
@@ -38,6 +43,10 @@ private:
 
 inline std::string GetText(std::string_view key) {
     return LocalizationManager::GetText(key);
+}
+
+inline std::string GetText(std::string_view key, std::initializer_list<std::string_view> values) {
+    return LocalizationManager::GetText(key, values);
 }
 
 }  // namespace game

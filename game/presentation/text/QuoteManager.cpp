@@ -28,7 +28,7 @@ void QuoteManager::Describe(TypeBuilder<QuoteManager>& type) {
 }
 
 void QuoteManager::OnStart() {
-    AssignEarthQuotes(Resources::ReadText(ta_WaterQuotes).value());
+    AssignEarthQuotes(Resources::ReadText(LocalizationManager::LocalizedAsset(ta_WaterQuotes)).value());
     t_Quote->SetText("");
     if (!DVR::FUNFACTS_ENABLE) return;
     ShowEarthQuotes();

@@ -11,6 +11,7 @@
 #include "game/elements/earth/PreservationElement.h"
 #include "game/live/analytics/AnalyticsManager.h"
 #include "game/presentation/hints/TutorialManager.h"
+#include "game/presentation/text/LocalizationManager.h"
 #include "game/state/DataManager.h"
 #include "game/upgrades/cards/Upgrade.h"
 #include "game/upgrades/lists/BoostList.h"
@@ -117,7 +118,7 @@ void GameManager::OffTapHandAnimObj() {
 
 void GameManager::EnableHand() {
     if (DataManager::Instance()->IsHandShown) return;
-    TutorialManager::Instance()->AnimateHand(tr_ZoomRight, "Tap the Planet to Zoom In and Out", true, true, false);
+    TutorialManager::Instance()->AnimateHand(tr_ZoomRight, GetText("hint_zoom"), true, true, false);
 }
 
 void GameManager::OpenBonusScreen(bool open) {

@@ -90,7 +90,7 @@ void GameManager::ClosePopup() {
 
 void GameManager::OpenMarsPopup() {
     t_MarsPopupFreeMessage->SetText(
-        Concat("OR\n", GetText("activates_at"), " ", GetText("AI"), " for ", GetText("free")));
+        GetText("mars_popup_free", {GetText("activates_at"), GetText("AI"), GetText("free")}));
     g_MarsPopup->SetActive(true);
 }
 

@@ -9,6 +9,7 @@
 #include "game/live/analytics/AnalyticsManager.h"
 #include "game/presentation/feedback/ParticleManager.h"
 #include "game/presentation/feedback/SoundManager.h"
+#include "game/presentation/text/LocalizationManager.h"
 #include "game/state/DataManager.h"
 #include "game/state/Gems.h"
 #include "game/state/RemoteParameters.h"
@@ -68,11 +69,11 @@ void LevelUp_PopUp::OnEnable() {
     baseRewardEnergyText->SetText(amount(1));
     diamondRewardEnergyText->SetText(amount(claimDiamond_x));
     diamondDisplayEnergyText->SetText(
-        Concat("Collect ", claimDiamond_x, "x with ", RemoteParameters::levelup_Diamond_Cost_Value));
+        GetText("levelup_collect", {ToText(claimDiamond_x), ToText(RemoteParameters::levelup_Diamond_Cost_Value)}));
     videoRewardEnergy30Text->SetText(amount(claim30SecVideo_x));
-    videoDisplayEnergy30Text->SetText(Concat("Get ", claim30SecVideo_x, "x with"));
+    videoDisplayEnergy30Text->SetText(GetText("levelup_get", {ToText(claim30SecVideo_x)}));
     SetTextIfPresent(videoRewardEnergy5Text, amount(claim5SecVideo_x));
-    SetTextIfPresent(videoDisplayEnergy5Text, Concat("Get ", claim5SecVideo_x, "x with"));
+    SetTextIfPresent(videoDisplayEnergy5Text, GetText("levelup_get", {ToText(claim5SecVideo_x)}));
     SetTextIfPresent(EarnTextFreeText, amount(claimFree_x));
 }
 

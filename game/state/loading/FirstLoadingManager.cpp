@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/presentation/hud/UIManager.h"
+#include "game/presentation/text/LocalizationManager.h"
 #include "game/presentation/text/QuoteManager.h"
 #include "game/state/DataManager.h"
 #include "game/state/GameManager.h"
@@ -24,7 +25,7 @@ void FirstLoadingManager::Describe(TypeBuilder<FirstLoadingManager>& type) {
 
 void FirstLoadingManager::OnStart() {
     InvokeRepeating(0.1f, 5, &FirstLoadingManager::ChangeProverb);
-    t_Loading->SetText("Loading...");
+    t_Loading->SetText(GetText("loading"));
     UpdateProgress(0);
     Invoke(0.7f, &FirstLoadingManager::LoadProgress);
 }

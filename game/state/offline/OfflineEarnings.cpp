@@ -96,8 +96,10 @@ void OfflineEarnings::ReopenOfflineScreen() {
 }
 
 void OfflineEarnings::ShowTimes(const OfflinePayout& payout) {
-    const std::string seconds = world_->GetWorld() == World::Earth ? "" : Concat(payout.away.Seconds(), "s");
-    t_OfflineTimer->SetText(Concat(ToInt(payout.away.TotalHours()), "h ", payout.away.Minutes(), "m ", seconds));
+    const std::string seconds =
+        world_->GetWorld() == World::Earth ? "" : Concat(payout.away.Seconds(), GetText("new_text_6"));
+    t_OfflineTimer->SetText(Concat(ToInt(payout.away.TotalHours()), GetText("new_text_663"), " ", payout.away.Minutes(),
+                                   GetText("minutes_short"), " ", seconds));
 
     const int hours = ToInt(payout.credited.TotalHours());
     const std::string unlimited = GetText("new_text_674");
@@ -136,7 +138,7 @@ void OfflineEarnings::PayBonus(float multiplier) {
     isDirectCloseFromOffline_ = false;
     CloseOfflineScreen();
     GameManager::Instance()->OpenPopup(
-        Concat(multiplier, "X More ", GetText("energy")),
+        GetText("times_more_energy", {ToText(multiplier)}),
         Concat(GetText("you_have_got"), " +", DataManager::GetString(bonus), " ", GetText("energy")),
         [this] { ShowGainEffect(); });
 }

@@ -38,7 +38,7 @@ std::string Highlighted(std::string_view text) {
 }
 
 std::string HoursAndMinutes(TimeSpan span, std::string_view minutesUnit) {
-    return Highlighted(Concat(ToInt(span.TotalHours()), "h ", span.Minutes(), minutesUnit));
+    return Highlighted(Concat(ToInt(span.TotalHours()), GetText("new_text_663"), " ", span.Minutes(), minutesUnit));
 }
 
 }  // namespace
@@ -167,8 +167,9 @@ void OfflineManagerLogic::RefreshOfflineEarningsCard() {
 void OfflineManagerLogic::SetCollectedTimeUI() {
     const auto earth = GameManager::Instance();
     const TimeSpan credited = earth->lastOffline.credited;
-    SetTextIfPresent(t_6HourCollectedTime,
-                     GetText("new_text_1176") + HoursAndMinutes(credited, "m") + GetText("new_text_1180"));
+    SetTextIfPresent(
+        t_6HourCollectedTime,
+        GetText("new_text_1176") + HoursAndMinutes(credited, GetText("minutes_short")) + GetText("new_text_1180"));
     if (i_6HourProgress) {
         i_6HourProgress->fillAmount =
             InverseLerp(0, earth->OfflineProductionHourMultiplierByIAP_W1, static_cast<float>(credited.TotalHours()));
@@ -186,8 +187,9 @@ void OfflineManagerLogic::SetAwayVsMaxTimeUI() {
     const auto earth = GameManager::Instance();
     SetTextIfPresent(
         t_AwayVsMaxTime,
-        Concat(GetText("new_text_1182"), HoursAndMinutes(earth->lastOffline.away, " min"), GetText("new_text_1183"),
-               Highlighted(ToText(ToInt(earth->EffectiveOfflineCapHours()))), GetText("new_text_1184")));
+        Concat(GetText("new_text_1182"), HoursAndMinutes(earth->lastOffline.away, " " + GetText("minutes_unit")),
+               GetText("new_text_1183"), Highlighted(ToText(ToInt(earth->EffectiveOfflineCapHours()))),
+               GetText("new_text_1184")));
 }
 
 }  // namespace game

@@ -113,11 +113,11 @@ void TimeTravelManager::ButItem(int index) {
     TutorialManager::Instance()->DisableHand();
     const Item& item = kItems[index];
     const std::string price =
-        item.gems > 0 ? Concat(DataManager::GetString(item.gems), " ", GetText("diamonds")) : "Free";
+        item.gems > 0 ? Concat(DataManager::GetString(item.gems), " ", GetText("diamonds")) : GetText("free");
     GameManager::Instance()->OpenPopup(
         GetText("new_text_695") + "?",
-        Format("Wish to {0} and earn {1} of {2} {3} for {4}?", GetText("time_travel"), GetText("energy"),
-               DataManager::GetString(item.seconds), GetText("seconds"), price),
+        GetText("time_travel_offer", {GetText("time_travel"), GetText("energy"), DataManager::GetString(item.seconds),
+                                      GetText("seconds"), price}),
         [this, index] { BuyOkay(index); }, true);
 }
 

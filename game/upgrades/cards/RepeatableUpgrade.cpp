@@ -79,8 +79,8 @@ void OfflineTimeUpgrade::Raise() {
 
 std::string OfflineTimeUpgrade::CurrentText() const {
     const double hours = Economy(world_).OfflineProductionHourMultiplier.Get();
-    return Format("{0} : {1:00}hr {2:00}min", GetText("current_offline_time"), ToInt(hours),
-                  ToInt((hours - std::trunc(hours)) * 60));
+    return Format("{0} : {1:00}{2} {3:00}{4}", GetText("current_offline_time"), ToInt(hours), GetText("hours_short"),
+                  ToInt((hours - std::trunc(hours)) * 60), GetText("minutes_unit"));
 }
 
 void TapEnergyUpgrade::Initialize() {
@@ -94,7 +94,7 @@ void TapEnergyUpgrade::CheckElement() {
     RepeatableUpgrade::CheckElement();
     const bool isOpen = RemoteParameters::Is_Sun_Available == 1 && Economy(world_).TapEnergy < kTapEnergyCeiling;
     row_.SetText("Text", Caption());
-    row_.SetText("TextMax", isOpen ? "" : "MAXED");
+    row_.SetText("TextMax", isOpen ? "" : GetText("maxed"));
     row_.Part("Button")->SetActive(isOpen);
     row_.Part("WatchButton")->SetActive(isOpen && UpgradesMade() % 2 == 0);
 }

@@ -66,7 +66,8 @@ void ContinentsPoliticalElement::PopulateCountries() {
     MyCountries.clear();
     if (!IsCountriesAvailable) return;
     const MapPoints points = GatherMapPoints(GameManagerWorld2::Instance()->CountriesParent[index]);
-    for (const std::string& line : Split(Resources::ReadText(CountryInfo).value(), '\n')) {
+    for (const std::string& line :
+         Split(Resources::ReadText(LocalizationManager::LocalizedAsset(CountryInfo)).value(), '\n')) {
         try {
             if (std::optional<Country> country = Country::Parse(line, points)) AddCountry(std::move(*country));
         } catch (const std::exception& error) {
@@ -160,7 +161,7 @@ void ContinentsPoliticalElement::UnlockCountryInfo(const Country& country) {
     countrToUnlock = country;
     if (country.IsInfoUnlocked()) return GameManagerWorld2::Instance()->OpenInfoPopup(country);
     GameManager::Instance()->OpenPopup(
-        Concat(GetText("unlock_facts_of"), " ", country.CountryName, "?"), GetText("watch_unlock_info"),
+        Concat(GetText("unlock_facts_of"), " ", country.DisplayName(), "?"), GetText("watch_unlock_info"),
         [self = Ref(this)] { self->AskForVideoToUnlockInfo(); }, /*isClose=*/true);
 }
 

@@ -34,12 +34,12 @@ void CountryElement::Describe(TypeBuilder<CountryElement>& type) {
     using Self = CountryElement;
     type.Base<World2Element>()
         .Field("InfoTitle", &Self::InfoTitle)
-        .Field("Facts", &Self::Facts)
         .Field("Populaction", &Self::Populaction)
         .Field("Area", &Self::Area)
         .Field("CapitalKey", &Self::CapitalKey)
         .Field("LanguageKey", &Self::LanguageKey)
         .Field("CurrencyKey", &Self::CurrencyKey)
+        .Field("FactsKey", &Self::FactsKey)
         .Field("Flag", &Self::Flag)
         .Field("FlagTexture", &Self::FlagTexture);
 }
@@ -143,7 +143,7 @@ void CountryElement::OpenInfoPopup() {
                                                 .area = Area,
                                                 .language = GetText(LanguageKey),
                                                 .currency = GetText(CurrencyKey),
-                                                .facts = Facts},
+                                                .facts = GetText(FactsKey)},
                                                IsFlagSearch(), [self = Ref(this)] { self->CallFlagRVBtn_Complete(); });
 }
 

@@ -28,8 +28,8 @@ public:
     engine::Ref<engine::Node> FlagObj;
 
     // Set by the designer. Only the keys are translated.
-    std::string InfoTitle, Facts, Populaction, Area;
-    std::string CapitalKey, LanguageKey, CurrencyKey;
+    std::string InfoTitle, Populaction, Area;
+    std::string CapitalKey, LanguageKey, CurrencyKey, FactsKey;
     engine::Sprite Flag;         // on the card and in the popup
     engine::Sprite FlagTexture;  // on the globe
 

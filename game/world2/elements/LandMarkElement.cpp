@@ -60,21 +60,31 @@ void LandMarkElement::RevealPurchase(const Ref<EnableObjects>& host, float) {
     host->DestroyGO();
 }
 
-bool LandMarkElement::IsOpen() const {
+Ref<CountryElement> LandMarkElement::Home() const {
     for (const auto& country :
          {africaElement, asiaElement, southAmericaElement, europeElement, northAmericaElement, oceaniaElement}) {
-        if (country) return country->IsActivated();
+        if (country) return country;
     }
-    return true;
+    return {};
+}
+
+std::string LandMarkElement::HomeName() const {
+    const Ref<CountryElement> home = Home();
+    return home ? home->DisplayName() : ElementCountryName;
+}
+
+bool LandMarkElement::IsOpen() const {
+    const Ref<CountryElement> home = Home();
+    return !home || home->IsActivated();
 }
 
 std::string LandMarkElement::LockText() const {
-    return Concat(GetText("activates_at"), " ", ElementCountryName);
+    return Concat(GetText("activates_at"), " ", HomeName());
 }
 
 void LandMarkElement::ShowOpen(int amount) {
     World2Element::ShowOpen(amount);
-    SetText("ActiveParent/Text", ElementCountryName);
+    SetText("ActiveParent/Text", HomeName());
     ShowParts({"Magnify"}, true);
     Model()->SetActive(true);
 }

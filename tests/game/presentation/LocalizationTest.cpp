@@ -1,9 +1,12 @@
+#include <map>
 #include <set>
 
 #include "engine/assets/KeyedTexts.h"
 #include "engine/assets/LoadError.h"
 #include "engine/assets/Resources.h"
+#include "engine/core/Strings.h"
 #include "engine/os/Device.h"
+#include "game/presentation/hints/TutorialManager.h"
 #include "game/presentation/text/LocalizationManager.h"
 #include "tests/game/presentation/PresentationTest.h"
 
@@ -26,6 +29,25 @@ TEST_F(LanguageFilesTest, ALookupFallsBackToEnglishAndThenToUndefined) {
     EXPECT_EQ(GetText("Both"), "Undefined");
     LocalizationManager::ChangeLanguage(11);
     EXPECT_EQ(GetText("both"), "sea");
+}
+
+TEST_F(LanguageFilesTest, ATextAssetIsReadInTheLanguageThatHasItsOwnCopy) {
+    WriteAsset("texts/sea.txt", "sea");
+    WriteAsset("languages/french/texts/sea.txt", "mer");
+    for (const auto& [id, path] :
+         {std::pair{1, "languages/french/texts/sea.txt"}, {7, "texts/sea.txt"}, {11, "texts/sea.txt"}}) {
+        LocalizationManager::ChangeLanguage(id);
+        EXPECT_EQ(LocalizationManager::LocalizedAsset("texts/sea.txt"), path) << id;
+    }
+}
+
+TEST_F(LanguageFilesTest, ATextPlacesItsValuesWhereItsLanguageWantsThem) {
+    WriteAsset("languages/english/a.xml", R"(<Language><T Key="upgrade">Upgrade {0} to Level {1}</T></Language>)");
+    WriteAsset("languages/japanese/a.xml", R"(<Language><T Key="upgrade">{0}をレベル{1}まで強化</T></Language>)");
+    EXPECT_EQ(GetText("upgrade", {"Water", "100"}), "Upgrade Water to Level 100");
+    LocalizationManager::ChangeLanguage(8);
+    EXPECT_EQ(GetText("upgrade", {"水", "100"}), "水をレベル100まで強化");
+    EXPECT_EQ(GetText("upgrade", {"水"}), "水をレベル{1}まで強化");
 }
 
 TEST_F(LanguageFilesTest, TheDeviceDecidesOnlyUntilALanguageIsChosen) {
@@ -56,6 +78,99 @@ TEST_F(LanguageFilesTest, EveryLanguageHasEachEnglishKeyOnce) {
     }
 }
 
+namespace {
+
+using Texts = std::map<std::string, std::string>;
+
+Texts TextsOf(std::string_view language) {
+    Texts texts;
+    for (const std::string& file : Resources::List("languages/" + std::string(language), ".xml")) {
+        for (auto& entry : ReadKeyedTexts(file, "Language")) texts.insert(std::move(entry));
+    }
+    return texts;
+}
+
+// Words with two Latin letters or more; a letter beyond ASCII (Brasília) does not split its word.
+int LatinWords(std::string_view text) {
+    int words = 0, letters = 0;
+    for (const char c : std::string(text) + ' ') {
+        const auto byte = static_cast<unsigned char>(c);
+        if (std::isalpha(byte)) {
+            ++letters;
+        } else if (byte < 0x80) {
+            words += letters >= 2;
+            letters = 0;
+        }
+    }
+    return words;
+}
+
+}  // namespace
+
+// A text that reads as it does in English was most likely never translated. In a language of Latin script a single
+// word often is the same (Mars, Euro, Land), but a phrase is not, apart from a few names. In another script no Latin
+// word is left, apart from two that those languages use as they are.
+TEST_F(LanguageFilesTest, EveryLanguageTranslatesItsTexts) {
+    const std::set<std::string_view> latinScript = {"french", "portuguese", "italian", "spanish", "german"};
+    const std::set<std::string_view> names = {"Sri Lanka",    "Sri Jayawardenepura Kotte",
+                                              "Abu Dhabi",    "Kuala Lumpur",
+                                              "Buenos Aires", "New Delhi",
+                                              "Burj Khalifa", "Taj Mahal"};
+    const std::set<std::string_view> loanwords = {"AI", "OK"};
+    const Texts english = TextsOf("english");
+    for (const std::string_view language : LocalizationManager::languageFiles) {
+        if (language == "english") continue;
+        for (const auto& [key, text] : TextsOf(language)) {
+            if (!english.contains(key) || english.at(key) != text) continue;
+            const bool suspicious = latinScript.contains(language) ? LatinWords(text) >= 2 && !names.contains(text)
+                                                                   : LatinWords(text) >= 1 && !loanwords.contains(text);
+            EXPECT_FALSE(suspicious) << language << " leaves " << key << " in English: " << text;
+        }
+    }
+}
+
+// A translation may leave out a value that English names, but a place for one that English lacks would show as it is.
+TEST_F(LanguageFilesTest, NoTranslationAsksForAValueThatEnglishLacks) {
+    const Texts english = TextsOf("english");
+    for (const std::string_view language : LocalizationManager::languageFiles) {
+        for (const auto& [key, text] : TextsOf(language)) {
+            if (!english.contains(key)) continue;
+            for (size_t open = text.find('{'); open != std::string::npos; open = text.find('{', open + 1)) {
+                const std::string place = text.substr(open, text.find('}', open) - open + 1);
+                EXPECT_TRUE(Contains(english.at(key), place)) << language << " " << key << " has " << place;
+            }
+        }
+    }
+}
+
+// A language's copy of a text asset lines up with the English one. The country texts keep the countries in the same
+// places with the same English names and figures, since the map points and saved keys go by those names.
+TEST_F(LanguageFilesTest, EveryLanguageHasItsCopyOfEachTextAsset) {
+    std::vector<std::string> assets = Resources::List("texts/world2", ".txt");
+    assets.push_back("texts/proverbs.txt");
+    for (const std::string& asset : assets) {
+        const std::vector<std::string> english = Split(Resources::ReadText(asset).value(), '\n');
+        const bool countries = asset.starts_with("texts/world2/");
+        for (const std::string_view language : LocalizationManager::languageFiles) {
+            if (language == "english") continue;
+            const std::string copy = "languages/" + std::string(language) + "/" + asset;
+            const std::optional<std::string> text = Resources::ReadText(copy);
+            ASSERT_TRUE(text) << copy;
+            const std::vector<std::string> lines = Split(*text, '\n');
+            ASSERT_EQ(lines.size(), english.size()) << copy;
+            for (size_t i = 0; i < lines.size(); ++i) {
+                EXPECT_FALSE(lines[i].empty()) << copy << ":" << i + 1;
+                if (!countries) continue;
+                const std::vector<std::string> fields = Split(lines[i], '\t'), theirs = Split(english[i], '\t');
+                ASSERT_EQ(fields.size(), 9u) << copy << ":" << i + 1;
+                for (const size_t same : {0, 1, 3, 4, 5}) EXPECT_EQ(fields[same], theirs[same]) << copy << ":" << i + 1;
+                for (const size_t own : {2, 6, 7, 8}) EXPECT_FALSE(fields[own].empty()) << copy << ":" << i + 1;
+                EXPECT_NE(fields[8], theirs[8]) << copy << ":" << i + 1 << " has the English facts";
+            }
+        }
+    }
+}
+
 TEST_F(LocalizationTest, AScreenWithAnUnknownKeyDoesNotLoad) {
     Start();
     Resources::AddFile("faulty.xml", R"(<Label name="Title" key="no_such_key"/>)");
@@ -75,4 +190,15 @@ TEST_F(LocalizationTest, ChoosingFrenchReloadsOnceAndChoosingItAgainDoesNot) {
     }
     EXPECT_TRUE(Shows("Langue"));
     EXPECT_EQ(Scene::FindAll<LocalizationManager>().Count(), 1);
+}
+
+// The hand's caption goes by the message, which arrives in the player's language.
+TEST_F(LocalizationTest, TheHandKeepsItsCaptionInEveryLanguage) {
+    Prefs::SetInt("currentLanguageID", 7);
+    OpenGame();
+    const auto hints = TutorialManager::Instance();
+    hints->AnimateHand(FindNode("Controls/Settings"), GetText("tap_create_water"));
+    EXPECT_TRUE(hints->g_HandTxtObj->Active());
+    hints->AnimateHand(FindNode("Controls/Settings"), "");
+    EXPECT_FALSE(hints->g_HandTxtObj->Active());
 }

@@ -1,4 +1,5 @@
 #include "game/minigames/common/rewards/ChestViews.h"
+#include "game/presentation/text/LocalizationManager.h"
 
 #include "engine/core/Format.h"
 #include "engine/reflect/TypeBuilder.h"
@@ -52,7 +53,7 @@ void RewardWidgets::OnProgressChange() {
     const auto chest = chests.GetActiveReward();
     const int target = (chest ? *chest : chests._rewards.back()).requiredScore;
     const int score = chest ? chests.StageScore() : target;
-    _stage_Label->SetText(Format("stage {0}", chests.ActiveRewardIndex() + (chest ? 1 : 0)));
+    _stage_Label->SetText(game::GetText("chest_stage", {ToText(chests.ActiveRewardIndex() + (chest ? 1 : 0))}));
     _score_Label->SetText(Format("{0}/{1}", score, target));
     _fill_Img->fillAmount = Clamp01(static_cast<float>(score) / static_cast<float>(target));
 }
