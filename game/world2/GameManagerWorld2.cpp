@@ -268,8 +268,8 @@ void GameManagerWorld2::ReportPurchases() const {
 // Popups
 
 void GameManagerWorld2::OpenInfoPopup(const Country& country) {
-    g_CountryInfoPopup->FindInChildren<FactSheet>()->Show(country.DisplayName(),
-                                                          {.name = country.DisplayName(),
+    g_CountryInfoPopup->FindInChildren<FactSheet>()->Show(country.CountryName,
+                                                          {.name = country.CountryName,
                                                            .map = country.i_Icon->sprite,
                                                            .flag = country.i_FlagIcon->sprite,
                                                            .capital = country.CountryCapital,

@@ -8,7 +8,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/world2/GameManagerWorld2.h"
-#include "game/world2/elements/CountryElement.h"
 #include "game/world2/view/GlobeFlag.h"
 
 namespace game {
@@ -113,15 +112,8 @@ void Country::ShowCovered(std::string hint) const {
     i_Icon->sprite = GameManagerWorld2::Instance()->DisableElementIcon;
 }
 
-std::string Country::DisplayName() const {
-    for (const auto& element : GameManagerWorld2::Instance()->CountriesOf(static_cast<Continent>(ElementIndex))) {
-        if (element->ElementName == CountryName) return element->DisplayName();
-    }
-    return CountryName;
-}
-
 void Country::ShowRow(bool isRevealed, std::string hint) const {
-    t_Title->SetText(DisplayName());
+    t_Title->SetText(CountryName);
     t_Info->SetText(std::move(hint));
     t_Title->color = t_Info->color = isRevealed ? Color::White() : kCoveredInk;
     Offer(*b_Zoom, isRevealed);

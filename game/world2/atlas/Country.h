@@ -33,8 +33,6 @@ struct Country {
     void CreateFlag(const engine::Template& flag);
     void ShowRevealed(std::string hint) const;
     void ShowCovered(std::string hint) const;
-    // The name in the player's language, that of its country element; the saved keys and the map keep CountryName.
-    std::string DisplayName() const;
 
     // Saved under the country's name
     enum Novelty { kCovered, kNew, kSeen };

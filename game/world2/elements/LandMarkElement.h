@@ -31,8 +31,6 @@ private:
     // Its first child is the part that rises.
     engine::Ref<engine::Node> Model() const;
     engine::Ref<CountryElement> Home() const;
-    // Its country's name in the player's language.
-    std::string HomeName() const;
 
     float f_ScaleRange = 0;  // how deep the scene buries it
 };
