@@ -27,16 +27,19 @@ std::span<const std::uint8_t> Packed(std::span<const Pixel> pixels, const Textur
     if (options.channels == Texture::Channels::Rgba && !options.premultiply) {
         return {reinterpret_cast<const std::uint8_t*>(pixels.data()), pixels.size_bytes()};
     }
-    buffer.clear();
-    buffer.reserve(pixels.size() * 4);
+    const bool isPair = options.channels == Texture::Channels::RedAndAlpha;
+    buffer.resize(pixels.size() * (isPair ? 2 : 4));
+    std::uint8_t* out = buffer.data();
     for (Pixel pixel : pixels) {
         if (options.premultiply) {
             for (std::uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b}) *channel = (*channel * pixel.a + 127) / 255;
         }
-        switch (options.channels) {
-            case Texture::Channels::Rgba: buffer.insert(buffer.end(), {pixel.r, pixel.g, pixel.b, pixel.a}); break;
-            case Texture::Channels::RedAndAlpha: buffer.insert(buffer.end(), {pixel.r, pixel.a}); break;
+        *out++ = pixel.r;
+        if (!isPair) {
+            *out++ = pixel.g;
+            *out++ = pixel.b;
         }
+        *out++ = pixel.a;
     }
     return buffer;
 }
