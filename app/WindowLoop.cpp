@@ -1,5 +1,7 @@
 #include "app/WindowLoop.h"
 
+#include <fmt/format.h>
+
 #include <chrono>
 #include <csignal>
 #include <thread>
@@ -7,6 +9,7 @@
 #include "app/Session.h"
 #include "desktop/shell/DesktopShell.h"
 #include "engine/audio/Speaker.h"
+#include "engine/core/Console.h"
 #include "engine/core/Time.h"
 #include "engine/os/Device.h"
 #include "engine/os/Paths.h"
@@ -38,6 +41,7 @@ void OpenDevices() {
 void RunFrames() {
     using SteadyClock = std::chrono::steady_clock;
     SteadyClock::time_point last = SteadyClock::now();
+    bool isFirstFrame = true;
     while (!isInterrupted && !Engine::IsQuitRequested()) {
         PumpWindowEvents();
         Speaker::SetSuspended(Engine::IsPaused());
@@ -46,6 +50,11 @@ void RunFrames() {
         Engine::Step(std::chrono::duration<double>(now - std::exchange(last, now)).count());
         Renderer::DrawFrame();
         Window::Present();
+        if (isFirstFrame) {
+            isFirstFrame = false;
+            Console::Log(
+                fmt::format("The first picture was shown {:.2f} s after launch", Device::SecondsSinceLaunch()));
+        }
         if (const int rate = Time::TargetFrameRate())
             std::this_thread::sleep_until(now + std::chrono::duration<double>(1.0 / rate));
     }

@@ -57,7 +57,8 @@ const Atlas::Region* Atlas::Find(const Key& key) {
 const Atlas::Region& Atlas::Add(const Key& key, Bitmap picture, Margin margin, glm::vec2 bearing) {
     Region region{.size = picture.Size(), .bearing = bearing, .lastUsed = frame_};
     if (std::max(picture.Width(), picture.Height()) > kLargestShared) {
-        region.texture = std::make_shared<Texture>(std::move(picture), Texture::Options{.premultiply = true});
+        region.texture =
+            std::make_shared<Texture>(std::move(picture), Texture::Options{.premultiply = true, .keepsBitmap = false});
     } else if (!picture.IsEmpty()) {
         const glm::ivec2 size = picture.Size() + 2;
         std::optional<glm::ivec2> place;

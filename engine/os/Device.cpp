@@ -5,6 +5,8 @@
 #include <sys/utsname.h>
 #include <unistd.h>
 
+#include <ctime>
+#include <sstream>
 #include <thread>
 
 #include "engine/core/Console.h"
@@ -81,6 +83,19 @@ int Device::ProcessorCount() {
 }
 int Device::MemoryMegabytes() {
     return static_cast<int>(sysconf(_SC_PHYS_PAGES) * sysconf(_SC_PAGE_SIZE) >> 20);
+}
+double Device::SecondsSinceLaunch() {
+    // The 22nd field, after the name in brackets, which may hold spaces of its own.
+    const std::string stat = Files::TryRead("/proc/self/stat").value_or("");
+    const std::size_t name = stat.rfind(')');
+    if (name == std::string::npos) return 0;
+    std::istringstream fields(stat.substr(name + 1));
+    std::string field;
+    for (int i = 3; i <= 22 && fields >> field; ++i) {
+    }
+    timespec now{};
+    if (!fields || clock_gettime(CLOCK_BOOTTIME, &now) != 0) return 0;
+    return static_cast<double>(now.tv_sec) + now.tv_nsec * 1e-9 - std::stod(field) / sysconf(_SC_CLK_TCK);
 }
 std::string Device::UniqueId() {
     return installationId->value;

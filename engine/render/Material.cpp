@@ -33,7 +33,9 @@ void Material::Describe(TypeBuilder<Material>& type) {
         .Field("twoSided", &Material::twoSided)
         .Field("revealBy", &Material::revealBy)
         .Property("revealMask",
-                  [](Material& self, const std::string& path) { self.revealMask = LoadTexture(path, {}); })
+                  [](Material& self, const std::string& path) {
+                      self.revealMask = LoadTexture(path, {.channels = Texture::Channels::RedAndAlpha});
+                  })
         .Field("revealInverted", &Material::revealInverted)
         .Field("edgeColor", &Material::edgeColor)
         .Field("stars", &Material::stars)

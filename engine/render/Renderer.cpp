@@ -112,6 +112,7 @@ void Draw(bool multisample) {
     ClearWindow(viewport, BackgroundOf(cameras));
     glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
     for (const Ref<Camera>& camera : cameras) DrawView(*camera, multisample);
+    state->meshes.ReleaseIdleTextures();
     Batch(Canvas::DrawAll);
     state->drawCalls = gl::TakeDrawCallCount();
 }

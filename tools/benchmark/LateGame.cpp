@@ -101,11 +101,14 @@ bool Measure(const Path& home) {
         met &= MeasureFrame(driver, screen, 2);
         driver.Call("UIManager.Close" + screen + "Screen()");
     }
+    double most = ResidentMegabytes();
     for (const World world : {World::Earth2, World::Mars, World::Mars2}) {
         Enter(driver, world);
         met &= MeasureFrame(driver, fmt::format("full {}", InfoOf(world).name), 2);
+        most = std::max(most, ResidentMegabytes());
     }
-    met &= Report("memory with all worlds drawn, MB", ResidentMegabytes(), 300);
+    met &= Report("memory with all worlds drawn, MB", ResidentMegabytes(), 300,
+                  fmt::format("at most {:.0f} MB, on the way", most));
     driver.Quit();
     return met;
 }

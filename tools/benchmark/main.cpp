@@ -15,6 +15,7 @@
 #include "engine/scene/Scene.h"
 #include "game/state/view/TiledGlobe.h"
 #include "tools/benchmark/BareCubes.h"
+#include "tools/benchmark/FirstPicture.h"
 #include "tools/benchmark/LateGame.h"
 #include "tools/benchmark/Measure.h"
 
@@ -80,7 +81,8 @@ bool MeasureDrawing(const char* picture) {
 }  // namespace
 
 int main(int count, char** arguments) {
-    const bool met[] = {MeasureSavedValue(), MeasureRestingNodes(), MeasureDrawing(count > 1 ? arguments[1] : nullptr)};
+    const bool met[] = {MeasureFirstPicture(), MeasureSavedValue(), MeasureRestingNodes(),
+                        MeasureDrawing(count > 1 ? arguments[1] : nullptr)};
     Engine::Quit();
     return MeasureLateGame() && std::ranges::count(met, false) == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
 }

@@ -1,9 +1,11 @@
 #include "engine/render/passes/MeshPass.h"
 
 #include <GLES3/gl3.h>
+#include <malloc.h>
 
 #include <tuple>
 
+#include "engine/core/Time.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Node.h"
 
@@ -11,6 +13,8 @@ namespace engine {
 namespace {
 
 constexpr GLuint kFirstInstanceAttribute = 4;
+// In real seconds: long enough that a glance elsewhere keeps the pictures, short enough that another world frees them.
+constexpr double kIdleSeconds = 10;
 
 // Light is worked out at the vertices: it is exact on flat faces, and pixels are what a software renderer pays for.
 constexpr const char* kVertexShader = R"(
@@ -131,18 +135,46 @@ void MeshPass::Draw(const Camera& camera, const Sight& sight, bool multisample) 
     if (multisample) target_.End();
 }
 
+void MeshPass::KeepTextures(const Material& material) {
+    for (const std::shared_ptr<Texture>& texture : {material.texture, material.revealMask}) {
+        if (texture) textureUses_[texture.get()] = {texture, Time::Real()};
+    }
+}
+
+void MeshPass::ReleaseIdleTextures() {
+    const double now = Time::Real();
+    if (now < lastRelease_ + 1 && now >= lastRelease_) return;
+    lastRelease_ = now;
+    bool released = false;
+    std::erase_if(textureUses_, [&](const auto& entry) {
+        const std::shared_ptr<const Texture> texture = entry.second.texture.lock();
+        if (texture && std::abs(now - entry.second.seconds) < kIdleSeconds) return false;
+        if (texture) texture->Release();
+        released |= texture != nullptr;
+        return true;
+    });
+#ifdef __GLIBC__
+    // Otherwise the pictures' memory stays with the process, for whatever it allocates next.
+    if (released) malloc_trim(0);
+#endif
+}
+
 PixelRect MeshPass::Gather(const Camera& camera, const Sight& sight) {
     calls_.clear();
     visible_.clear();
     Rect covered{Vec2(1), Vec2(0)};
     for (MeshBatch* batch : InDrawingOrder(camera)) {
         const std::size_t first = visible_.size();
+        bool isFramed = false;
         for (std::size_t i = 0; i < batch->bounds.size(); ++i) {
-            if (!sight.Sees(batch->bounds[i])) continue;
+            if (!sight.Frames(batch->bounds[i])) continue;
+            isFramed = true;
+            if (sight.IsOccluded(batch->bounds[i])) continue;
             visible_.push_back(batch->instances[i]);
             const Rect outline = sight.Outline(batch->bounds[i]);
             covered = {glm::min(covered.min, outline.min), glm::max(covered.max, outline.max)};
         }
+        if (isFramed && batch->material) KeepTextures(*batch->material);
         if (visible_.size() > first) calls_.push_back({batch, first, visible_.size() - first});
     }
     const PixelRect viewport = Window::Viewport();

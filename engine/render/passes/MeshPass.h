@@ -1,7 +1,9 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/render/Camera.h"
@@ -16,12 +18,20 @@ namespace engine {
 class MeshPass {
 public:
     void Draw(const Camera& camera, const Sight& sight, bool multisample);
+    // Once a frame. The pictures of materials that no live renderer has used for a while leave the card; they are
+    // loaded again when they are drawn. One that is merely out of sight stays.
+    void ReleaseIdleTextures();
 
 private:
     // The visible part of a batch, as a stretch of visible_.
     struct Call {
         MeshBatch* batch;
         std::size_t first, count;
+    };
+
+    struct Use {
+        std::weak_ptr<const Texture> texture;
+        double seconds = 0;  // the real time when it was last in view
     };
 
     // Fills calls_ and visible_, and gives the pixels of the viewport that they may touch.
@@ -36,6 +46,10 @@ private:
     std::vector<Call> calls_;
     std::vector<MeshInstance> visible_;
     gl::SmoothTarget target_;
+    void KeepTextures(const Material& material);
+
+    std::unordered_map<const Texture*, Use> textureUses_;
+    double lastRelease_ = 0;
 };
 
 }  // namespace engine

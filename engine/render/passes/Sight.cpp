@@ -27,11 +27,11 @@ Sight::Sight(const Camera& camera)
     }
 }
 
-bool Sight::Sees(const Sphere& sphere) const {
+bool Sight::Frames(const Sphere& sphere) const {
     for (const Vec4& plane : planes_) {
         if (glm::dot(Vec3(plane), sphere.centre) + plane.w < -sphere.radius) return false;
     }
-    return !IsOccluded(sphere);
+    return true;
 }
 
 Rect Sight::Outline(const Sphere& sphere) const {

@@ -13,7 +13,8 @@ class Sight {
 public:
     explicit Sight(const Camera& camera);
 
-    bool Sees(const Sphere& sphere) const;
+    bool Sees(const Sphere& sphere) const { return Frames(sphere) && !IsOccluded(sphere); }
+    bool Frames(const Sphere& sphere) const;  // inside the frustum, whether occluded or not
     bool IsOccluded(const Sphere& sphere) const;
     // A rectangle around it on the canvas, which runs from 0 to 1 here.
     Rect Outline(const Sphere& sphere) const;

@@ -109,12 +109,61 @@ TEST_F(RendererTest, AMaterialIsRevealedByItsFloat) {
 
     Bitmap mask(4, 1);
     std::ranges::copy(std::array{kRed, Pixel{}, Pixel{100, 0, 0, 255}, kBlack}, mask.Pixels().begin());
-    material->revealMask = std::make_shared<Texture>(mask, Texture::Options{.smooth = false});
     material->revealInverted = false;
-    EXPECT_EQ(shown(0.01f), "....");
-    EXPECT_EQ(shown(0.5f), "..##");
-    EXPECT_EQ(shown(1), "#.##");
-    EXPECT_EQ(shown(1.001f), "#.##");
+    for (const Texture::Channels channels : {Texture::Channels::Rgba, Texture::Channels::RedAndAlpha}) {
+        material->revealMask = std::make_shared<Texture>(mask, Texture::Options{.smooth = false, .channels = channels});
+        EXPECT_EQ(shown(0.01f), "....");
+        EXPECT_EQ(shown(0.5f), "..##");
+        EXPECT_EQ(shown(1), "#.##");
+        EXPECT_EQ(shown(1.001f), "#.##");
+    }
+}
+
+TEST_F(RendererTest, APictureLeavesTheCardOnlyOnceNoCameraHasHadItInViewForAWhile) {
+    Start(R"(<Occluder name="Planet" radius="1" scale="2"/>)");
+    struct Picture {
+        Ref<Node> node;
+        std::shared_ptr<Texture> texture;
+        std::shared_ptr<int> loads = std::make_shared<int>(0);
+    };
+    const auto picture = [](std::string name, Vec3 position, Pixel colour) {
+        Picture made{.node = Scene::Add(name)};
+        made.texture = std::make_shared<Texture>(
+            [loads = made.loads, colour] {
+                ++*loads;
+                return Bitmap(2, 2, colour);
+            },
+            Texture::Options{});
+        const Ref<Material> material = Resources::Create<Material>();
+        material->shading = Shading::Unlit;
+        material->texture = made.texture;
+        const Ref<MeshRenderer> renderer = made.node->Add<MeshRenderer>();
+        renderer->SetMesh(Resources::Load<Mesh>("m#quad"));
+        renderer->SetMaterial(material);
+        made.node->SetLocalPosition(position);
+        return made;
+    };
+    const Picture stays = picture("Stays", {-1.2f, 0, -3}, kRed), hides = picture("Hides", {0, 1.5f, -3}, kGreen),
+                  leaves = picture("Leaves", {1.2f, 0, -3}, kWhite);
+    EXPECT_EQ(SeenAt({1.2f, 0, -3}), kWhite);
+    EXPECT_EQ(leaves.texture->Size(), glm::ivec2(2, 2));
+    EXPECT_EQ(*leaves.loads, 1) << "the size is known without the bitmap";
+    EXPECT_EQ(leaves.texture->GetBitmap().At(1, 1), kWhite);
+    EXPECT_EQ(*leaves.loads, 2) << "the bitmap went once the card had it";
+
+    hides.node->SetLocalPosition({0, 0, 5});
+    leaves.node->SetLocalPosition({40, 0, -3});
+    SeenAt({0, 0, 0});
+    Wait(11);
+    SeenAt({0, 0, 0});
+    hides.node->SetLocalPosition({0, 1.5f, -3});
+    leaves.node->SetLocalPosition({1.2f, 0, -3});
+    EXPECT_EQ(SeenAt({-1.2f, 0, -3}), kRed);
+    EXPECT_EQ(SeenAt({0, 1.5f, -3}), kGreen);
+    EXPECT_EQ(SeenAt({1.2f, 0, -3}), kWhite);
+    EXPECT_EQ(*stays.loads, 1);
+    EXPECT_EQ(*hides.loads, 1) << "behind the planet it was still in view";
+    EXPECT_EQ(*leaves.loads, 3) << "out of view it left the card, and came back";
 }
 
 TEST_F(RendererTest, OnlyWhatIsWhollyBehindAnOccluderOrOutOfViewIsSkipped) {
