@@ -1,6 +1,9 @@
+#include "desktop/ads/PlaceholderAd.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Label.h"
+#include "game/live/ads/RealAdsManager.h"
 #include "game/minigames/common/EntryTimer.h"
+#include "game/minigames/common/rewards/ChestTrack.h"
 #include "game/minigames/gridmerge/OpsGameManager.h"
 #include "game/presentation/hints/TutorialManager.h"
 #include "tests/game/minigames/MiniGameTest.h"
@@ -15,6 +18,12 @@ protected:
     GridMergeTest() { Prefs::SetString("Tutorial", ""); }
 
     static MergeGrid& Grid() { return *Game().GetNode()->FindInChildren<MergeGrid>(); }
+    static ItemLevel Next() { return Game().GetNode()->FindInChildren<ItemSpawner>()->GetItems().at(0); }
+    static long Items() {
+        return std::ranges::count_if(Grid().Rules().cells,
+                                     [](const auto& cell) { return cell.level != ItemLevel::None; });
+    }
+    static std::string Placement() { return game::RealAdsManager::Instance()->VideoPlacement; }
     static Vec2 PlaceOf(int cell) { return Camera::Main()->WorldToCanvas(Grid().Nodes()[cell]->GetSpawnPoint()); }
 
     // One digit for each cell. The corners are locked video tiles.
@@ -216,6 +225,87 @@ TEST_F(GridMergeTest, RestartingInTheMiddleOfATurnKeepsTheSavedGame) {
     WaitForPlay();
     Place(1);
     EXPECT_EQ(Grid().Nodes()[1]->Item()->Level(), ItemLevel::Level2);
+}
+
+TEST_F(GridMergeTest, AJokerShortOfStarsAsksForAVideoThatAloneSwapsTheNextItem) {
+    SaveBoard(kAlmostFull, 0);
+    Continue();
+    // What each button shows, from the first: stars, a video or a lock.
+    const auto faces = [this] {
+        std::string shown;
+        for (const char* joker : {"Joker1", "Joker2", "Joker3", "Joker4"}) {
+            const Ref<Node> button = FindNode(joker);
+            shown += button->Child("Lock")->Active()    ? 'L'
+                     : button->Child("Video")->Active() ? 'V'
+                     : button->Child("Stars")->Active() ? 'S'
+                                                        : '?';
+        }
+        return shown;
+    };
+    EXPECT_EQ(faces(), "VVVL");
+    const auto placed = Items();
+
+    Tap("Joker4");
+    Step(3);
+    EXPECT_FALSE(desktop::PlaceholderAd::Current());
+    Tap("Joker3");
+    AbandonVideo();
+    EXPECT_EQ(Next(), ItemLevel::Level1);
+    Tap("Joker3");
+    EXPECT_EQ(Placement(), "liveops:unlock_planet_Level3");
+    FinishVideo();
+    WaitForPlay();
+    EXPECT_EQ(Next(), ItemLevel::Level3);
+    EXPECT_EQ(Game().Scores().Joker(), 0);
+    EXPECT_EQ(Items(), placed) << "a press on a joker or on the ad has reached the board";
+
+    Game().Scores().AddScore(500);
+    EXPECT_EQ(faces(), "SSVL");
+    OpsGameManager::Instance()->UnlockNewItem(ItemLevel::Level4);
+    EXPECT_EQ(faces(), "SSVV");
+}
+
+TEST_F(GridMergeTest, TheVideoPaysFiveTimesTheFreeAmountOnlyWhenWatched) {
+    SaveBoard(kAlmostFull, 25);
+    Prefs::SetInt("HighScore", 1000);
+    Continue();
+    game::ActiveEconomy().Production = 2;
+    Place(12);
+    WaitFor("Payout/Panel/Offers/Video");
+    Wait(0.4);
+    const float before = game::ActiveEconomy().Energy;
+
+    Tap("Payout/Panel/Offers/Video");
+    AbandonVideo();
+    EXPECT_TRUE(IsOpen("Payout"));
+    EXPECT_EQ(game::ActiveEconomy().Energy, before);
+
+    Tap("Payout/Panel/Offers/Video");
+    EXPECT_EQ(Placement(), "liveops:rv_energy");
+    FinishVideo();
+    EXPECT_NEAR(game::ActiveEconomy().Energy - before, 35, 0.01);
+    Step(2);
+    EXPECT_FALSE(MiniGame::Instance());
+    EXPECT_TRUE(CanUse("MiniGame"));
+}
+
+TEST_F(GridMergeTest, AWatchedVideoPaysAChestOnceMore) {
+    SaveBoard(kAlmostFull, 0);
+    Continue();
+    const int before = game::Gems::Balance();
+    Game().Scores().AddScore(Game().Chests().GetActiveReward()->requiredScore);
+    const int granted = game::Gems::Balance() - before;
+    ASSERT_GT(granted, 0);
+    Press("Chest/Double");
+    AbandonVideo();
+    EXPECT_TRUE(CanUse("Chest/Double"));
+    EXPECT_EQ(game::Gems::Balance(), before + granted);
+
+    Tap("Chest/Double");
+    FinishVideo();
+    EXPECT_EQ(game::Gems::Balance(), before + 2 * granted);
+    EXPECT_FALSE(CanReach("Chest/Collect"));
+    WaitForPlay();
 }
 
 }  // namespace

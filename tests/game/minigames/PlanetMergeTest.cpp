@@ -263,4 +263,56 @@ TEST_F(PlanetMergeTest, TwoWholeGamesStayInTheJarAndPayOut) {
     }
 }
 
+TEST_F(PlanetMergeTest, TheCountdownAndTheHandWaitForTheSecondEarthAndAVideoPayoutEndsTheVisit) {
+    Prefs::SetInt(game::kActiveWorldKey, game::IndexOf(game::World::Earth));
+    Prefs::SetFloat("LiveOpsTimer2", 600);
+    Prefs::SetInt("HighScorePlanetMerge", 1000);
+    WaitFor("Controls/Store");
+    Prefs::SetInt("LiveOpsTutorialLevel2", 0);
+    Wait(3);
+    EXPECT_EQ(Prefs::GetFloat("LiveOpsTimer2"), 600);
+
+    Press("RightArrow");
+    WaitUntil([] { return Prefs::GetFloat("LiveOpsTimer2") < 600; });
+    EXPECT_TRUE(Shows("09:59"));
+    EXPECT_FALSE(CanUse("MiniGame2"));
+
+    // It runs out while the player is on Earth, where no hand shows.
+    const Ref<Node> hand = game::TutorialManager::Instance()->g_HandObj;
+    Prefs::SetFloat("LiveOpsTimer2", 2);
+    Press("LeftArrow");
+    Wait(5);
+    EXPECT_FALSE(hand->Active());
+    EXPECT_EQ(Prefs::GetInt("LiveOpsTutorialLevel2"), 0);
+    Press("RightArrow");
+    WaitUntil([&] { return hand->ActiveInHierarchy(); }, 4);
+    EXPECT_EQ(Prefs::GetInt("LiveOpsTutorialLevel2"), 1);
+    WaitFor("LeftArrow");
+    EXPECT_TRUE(CanUse("LeftArrow"));  // unlike Earth's, this hand locks nothing else
+    Press("MiniGame2");
+    EXPECT_EQ(Prefs::GetInt("LiveOpsTutorialLevel2"), 2);
+    EXPECT_FALSE(hand->Active());
+
+    StartNewGame();
+    Wait(0.7);
+    game::ActiveEconomy().Production = 2;
+    Game().Scores().AddScore(35);
+    Overflow();
+    WaitFor("Payout/Panel/Offers/Video");
+    Wait(0.4);
+    const float before = game::Economy(game::World::Earth2).Energy;
+    Tap("Payout/Panel/Offers/Video");
+    FinishVideo();
+    EXPECT_NEAR(game::Economy(game::World::Earth2).Energy - before, 35, 0.01);
+    Step(2);
+    EXPECT_FALSE(MiniGame::Instance());
+
+    // The button invites back a minute after the visit.
+    const Ref<Node> dot = FindNode("MiniGame2")->Child("Dot");
+    Wait(59);
+    EXPECT_FALSE(dot->Active());
+    Wait(2);
+    EXPECT_TRUE(dot->Active());
+}
+
 }  // namespace

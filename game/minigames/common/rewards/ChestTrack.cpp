@@ -11,7 +11,7 @@ using namespace engine;
 
 namespace {
 
-void Credit(const OpsReward& reward) {
+void CreditOne(const OpsReward& reward) {
     switch (reward.rewardTemplate->type) {
         case OpsRewardType::Diamond: game::Gems::Add(reward.rewardAmount); break;
         case OpsRewardType::SpinWheel:
@@ -44,11 +44,15 @@ void ChestTrack::OnScoreChange(int score) {
     SetStageScore(score);
     if (IsStageComplete()) {
         const OpsRewardChest chest = *GetActiveReward();
-        for (const OpsReward& reward : chest.rewards) Credit(reward);
+        Credit(chest);
         NextStage(score);
         OnRewardGrant(chest);
     }
     OnProgressChange();
+}
+
+void ChestTrack::Credit(const OpsRewardChest& chest) {
+    for (const OpsReward& reward : chest.rewards) CreditOne(reward);
 }
 
 void ChestTrack::SetStageScore(int score) {

@@ -46,6 +46,8 @@ public:
 
     // Grants one chest at most; another that is due comes with the next change.
     void OnScoreChange(int score);
+    // Adds what the chest holds to the player's balances.
+    static void Credit(const OpsRewardChest& chest);
     void SetStageScore(int score);
     // For a continued game, whose chests so far have been paid already.
     void SkipReached(int score);

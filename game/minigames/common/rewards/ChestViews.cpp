@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Layout.h"
+#include "game/minigames/common/Adapters.h"
 #include "game/minigames/common/MiniGame.h"
 #include "game/minigames/common/panels/GamePanelBase.h"
 
@@ -60,6 +61,7 @@ void RewardWidgets::OnProgressChange() {
 
 void RewardClaimSubPanel::Describe(TypeBuilder<RewardClaimSubPanel>& type) {
     type.Field("_close_Btn", &RewardClaimSubPanel::_close_Btn)
+        .Field("_reward_Btn", &RewardClaimSubPanel::_reward_Btn)
         .Field("_glow", &RewardClaimSubPanel::_glow)
         .Field("_layoutParent", &RewardClaimSubPanel::_layoutParent)
         .Field("_chest", &RewardClaimSubPanel::_chest)
@@ -68,16 +70,17 @@ void RewardClaimSubPanel::Describe(TypeBuilder<RewardClaimSubPanel>& type) {
         .Field("moveAnimationSpeed", &RewardClaimSubPanel::moveAnimationSpeed)
         .Field("animationStartDely", &RewardClaimSubPanel::animationStartDely)
         .Field("delayBetweenTwoItems", &RewardClaimSubPanel::delayBetweenTwoItems)
-        .Method("Close", &RewardClaimSubPanel::Close);
+        .Method("Close", &RewardClaimSubPanel::Close)
+        .Method("OnRewardBtn", &RewardClaimSubPanel::OnRewardBtn);
 }
 
 void RewardClaimSubPanel::Open(const OpsRewardChest& chest) {
     MiniGame::Instance()->ChangeStateTo(GameState::Pause);
     StopAllRoutines();
     _layoutParent->DestroyChildren();
-    for (const Ref<Node>& node : {_close_Btn, _chest->GetNode(), _glow}) node->SetActive(false);
+    for (const Ref<Node>& node : {_close_Btn, _reward_Btn, _chest->GetNode(), _glow}) node->SetActive(false);
     GetNode()->SetActive(true);
-    presented_ = chest;
+    presented_ = claimed_ = chest;
     StartRoutine(Present());
 }
 
@@ -86,11 +89,25 @@ void RewardClaimSubPanel::Close() {
     GetNode()->FindInParents<GamePanelBase>()->OnClaimClosed();
 }
 
+void RewardClaimSubPanel::OnRewardBtn() {
+    OpsAdManager::Instance()->ShowRewardedAd(
+        [this] {
+            ChestTrack::Credit(claimed_);
+            if (GetNode()->Active()) Close();
+        },
+        {}, "");
+}
+
 void RewardClaimSubPanel::OnEnable() {
     if (!presented_) return;
     OpenChest();
     LayOutRow();
+    ShowButtons();
+}
+
+void RewardClaimSubPanel::ShowButtons() {
     _close_Btn->SetActive(true);
+    _reward_Btn->SetActive(true);
     presented_.reset();
 }
 
@@ -102,8 +119,7 @@ Routine RewardClaimSubPanel::Present() {
     co_await Seconds(animationStartDely);
     co_await SpawnItem();
     co_await Seconds(0.3f);
-    _close_Btn->SetActive(true);
-    presented_.reset();
+    ShowButtons();
 }
 
 void RewardClaimSubPanel::OpenChest() {
