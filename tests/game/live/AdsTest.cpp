@@ -105,6 +105,8 @@ TEST_F(GameAdsTest, ScreensGiveTheBannerStripBackOnceAdsAreRemoved) {
     };
     Open();
     WaitFor("PlaceholderBanner/Strip");
+    Press("Controls/Store");
+    EXPECT_EQ(floor("StoreScreen"), BannerStrip::kHeight) << "a screen closed when the banner came";
     TapInStore("NoAds/Removals/Forever/Take");
     EXPECT_FALSE(CanReach("PlaceholderBanner/Strip"));
     EXPECT_EQ(floor("StoreScreen"), 0);
