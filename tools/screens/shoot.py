@@ -5,6 +5,7 @@
 
 Each NAME.drive beside this file (all of them if none is named) is played in an empty home by
 build/release/globaris-drive, in OUTDIR/NAME/, with the options of a first line such as `# options: --consent ask`.
+A leading comment line such as `# damaged: prefs.db` fills that file of the home with garbage before the game starts.
 After every `shot FILE.png` the page is checked: a label that does not fit, a control lower than 72 units, one in the
 ad banner's strip or one closer than 16 units to the side is reported with the shot's name. A language is given by its
 id, in the order of the language screen (7 is German). The pictures are for looking at; the report lists only what can
@@ -127,15 +128,27 @@ def check_output(output):
     return faults
 
 
+def header(text, name):
+    """The words of the leading comment line `# NAME: ...`."""
+    for line in text.splitlines():
+        if not line.startswith("#"):
+            break
+        if line.startswith(f"# {name}:"):
+            return line.removeprefix(f"# {name}:").split()
+    return []
+
+
 def play(script_path, outdir, language):
     text = script_path.read_text()
     lines, origins = expand(text, language)
-    first = text.splitlines()[0] if text else ""
-    options = first.removeprefix("# options:").split() if first.startswith("# options:") else []
+    options = header(text, "options")
     folder = outdir / script_path.stem
     folder.mkdir(parents=True, exist_ok=True)
     home = folder / "home"
     subprocess.run(["rm", "-rf", str(home)], check=True)
+    for name in header(text, "damaged"):
+        home.mkdir(parents=True, exist_ok=True)
+        (home / name).write_bytes(bytes(range(256)) * 8)
     environment = dict(os.environ, SDL_VIDEODRIVER="offscreen", SDL_AUDIODRIVER="dummy")
     run = subprocess.run([str(DRIVER), "--home", str(home), *options], input="\n".join(lines) + "\n", cwd=folder,
                          env=environment, capture_output=True, text=True)

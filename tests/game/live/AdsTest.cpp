@@ -1,7 +1,9 @@
 #include "desktop/services/StandIn.h"
+#include "engine/ui/RectTransform.h"
 #include "game/live/ads/SorvikManager.h"
 #include "game/live/store/StoreManager.h"
 #include "game/presentation/feedback/SoundManager.h"
+#include "game/presentation/hud/BannerStrip.h"
 #include "game/state/DVR.h"
 #include "tests/game/live/LiveTest.h"
 
@@ -95,6 +97,25 @@ TEST_F(GameAdsTest, TheBannerTakesAStripOfItsOwnUntilAdsAreRemoved) {
     Wait(30);
     EXPECT_FALSE(Shows("Sample ad"));
     EXPECT_NEAR(Look().Locate("CreationTab").y, tabs, 1);
+}
+
+TEST_F(GameAdsTest, ScreensGiveTheBannerStripBackOnceAdsAreRemoved) {
+    const auto floor = [this](const std::string& screen) {
+        return engine::RectTransform::Of(FindNode(screen + "/Body"))->CanvasRect().min.y;
+    };
+    Open();
+    WaitFor("PlaceholderBanner/Strip");
+    Press("Controls/Store");
+    EXPECT_EQ(floor("StoreScreen"), BannerStrip::kHeight) << "a screen closed when the banner came";
+    TapInStore("NoAds/Removals/Forever/Take");
+    EXPECT_FALSE(CanReach("PlaceholderBanner/Strip"));
+    EXPECT_EQ(floor("StoreScreen"), 0);
+    Press("StoreScreen/Header/Close");
+    Press("Controls/Boosts/TimeTravel");
+    EXPECT_EQ(floor("TimeTravel"), 0) << "a screen opened after the removal";
+
+    BannerStrip::SetOccupied(true);
+    EXPECT_EQ(floor("TimeTravel"), BannerStrip::kHeight);
 }
 
 TEST_F(GameAdsTest, RemoteValuesTuneTheGameAndUnreadableOnesDoNot) {
