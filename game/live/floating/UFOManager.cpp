@@ -63,7 +63,8 @@ void UFOManager::OnUpdate() {
 
 void UFOManager::WatchAndGet2XEnergy() {
     GameManager::Instance()->OpenPopup(
-        "Get 3X Energy", Concat(GetText("watch_a_video"), " 3X energy for ", kBoostSeconds, " ", GetText("seconds")),
+        GetText("ufo_title"),
+        Concat(GetText("watch_a_video"), " ", GetText("ufo_boost_for"), " ", kBoostSeconds, " ", GetText("seconds")),
         [this] { PopupFor3X(); }, true);
 }
 
