@@ -325,6 +325,24 @@ TEST_F(SecondEarthTest, ACloseUpOfEuropeShowsEveryFlagClearOfItsNeighbours) {
     }
 }
 
+// The magnifier's close-up of the whole globe: the clouds' rim, which is the horizon, stays below the HUD's top rows
+// and above the controls over the sheet.
+TEST_F(SecondEarthTest, TheMagnifiersCloseUpKeepsTheHorizonBetweenTheHudsRows) {
+    Open({{"Pacific", 10}});
+    Drag({{600, 900}, {100, 900}});
+    Wait(1);
+    Tap("CloseUp");
+    Wait(0.5);
+    const Ref<Node> clouds = Globe()->g_Earth2CloudObject;
+    const Vec3 rim = clouds->Position() + Vec3(0, clouds->LocalScale().y / 2, 0);
+    const float fromTheTop = 1280 - Camera::Main()->WorldToCanvas(rim).y;
+    EXPECT_GT(fromTheTop, 280);
+    EXPECT_LT(fromTheTop, 420);
+    Tap("ZoomOut");
+    Step();
+    EXPECT_EQ(Camera::Main()->fieldOfView, 60);
+}
+
 TEST_F(SecondEarthTest, LeavingDuringACloseUpShowsTheNextPlanetWhole) {
     Prefs::SetInt("Glorvan2_IsActivated_Egypt", 1);
     Open({{"Pyramids of Giza", 50}});
