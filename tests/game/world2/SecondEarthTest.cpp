@@ -191,6 +191,8 @@ TEST_F(SecondEarthTest, ACompleteCountryShowsItsFactsAndRaisesItsFlag) {
     Wait(1);
     EXPECT_EQ(SouthAfrica().GetSavedElements(), 100);
     EXPECT_TRUE(Shows("200 South Africa Added"));
+    const Rect banner = RectTransform::CanvasRectOf(*FindNode("UnlockItemMessage/Top"));
+    EXPECT_TRUE(banner.Intersection(RectTransform::CanvasRectOf(*FindNode("CountryComplete/Pop/Panel"))).IsEmpty());
     EXPECT_FLOAT_EQ(popupHeight(), 562.0364f);
     WaitFor("CountryComplete/Pop/Panel/Facts/Close");
     Tap("CountryComplete/Pop/Panel/Facts/Close");
