@@ -46,6 +46,10 @@ LANDMARK_HEIGHT = 0.1
 FLAG_SCALE, ROOMY_FLAGS = 2.3, 9
 # The same for a landmark and the flags of the countries around its own.
 ROOMY_LANDMARKS = 10
+# Where its own country's flag stands nearer than this, in degrees of arc, that flag hides the foot of a landmark that
+# its neighbours have made less than half as big, so that landmark grows to stand this many times as high as the flag,
+# which stands about this high at scale 1, though never beyond the size that it has with room to spare.
+CLOSE_FLAG, FLAG_CLEARANCE, FLAG_HEIGHT = 3, 3, 0.0203
 
 
 def slug(name):
@@ -287,6 +291,10 @@ def bake_landmarks(baker, countries):
         nearest = min(degrees_from(*country.heart, lon, lat) for country in countries if country.name != home)
         size = LANDMARK_HEIGHT * min(nearest / ROOMY_LANDMARKS, 1)
         height = max(part.y + part.height for part in parts)
+        own = next(country for country in countries if country.name == home)
+        if nearest < ROOMY_LANDMARKS / 2 and degrees_from(*own.heart, lon, lat) < CLOSE_FLAG:
+            clear = FLAG_CLEARANCE * FLAG_HEIGHT * round(FLAG_SCALE * own.flag_share, 2) / height
+            size = max(size, min(clear, LANDMARK_HEIGHT))
         # Near the equator it leans back, or the camera would see only its roof.
         model = tag('MeshRenderer', name='Model', mesh=f'Meshes/World2#{slug(name)}', material='Materials/World2#landmark',
                     scale=round(size, 3), position='0 0.006 0', rotation=f'{-max(48 - lat, 0):.0f} 0 0')

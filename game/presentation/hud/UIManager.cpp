@@ -3,6 +3,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "game/presentation/feedback/SoundManager.h"
 #include "game/state/DataManager.h"
@@ -17,6 +18,16 @@ namespace {
 
 // The arrows' slots, which worldIndex turns into worlds.
 enum Slot { kEarthSlot, kEarth2Slot, kMarsSlot, kMars2Slot };
+
+// Where the banner goes while a popup is open: at the top of the screen, whose counters the popup dims anyway.
+constexpr Vec2 kUnlockItemMessageOverPopups{0, -24};
+
+// Every popup has a panel of that name, which is active in the hierarchy only while the popup is open.
+bool HoldsOpenPanel(const Node& node) {
+    return std::ranges::any_of(node.ChildSpan(), [](const std::unique_ptr<Node>& child) {
+        return child->Active() && (child->Name() == "Panel" || HoldsOpenPanel(*child));
+    });
+}
 
 void ShowBanner(const Ref<Node>& banner, const std::string& message) {
     banner->SetActive(true);
@@ -44,7 +55,17 @@ void UIManager::OnCreate() {
 
 void UIManager::OnUpdate() {
     HintAtPrestigeIfDue();
+    KeepUnlockItemMessageClearOfPopups();
     myUpdate();
+}
+
+void UIManager::KeepUnlockItemMessageClearOfPopups() {
+    if (!UnlockItemMessage || !UnlockItemMessage->Active()) return;
+    const Ref<RectTransform> banner = RectTransform::Of(UnlockItemMessage->Child("Top"));
+    if (!unlockItemMessagePlace_) unlockItemMessagePlace_ = banner->AnchoredPosition();
+    const bool isOverPopup = ZedodoD2eVazuvi && HoldsOpenPanel(*ZedodoD2eVazuvi->GetNode());
+    const Vec2 place = isOverPopup ? kUnlockItemMessageOverPopups : *unlockItemMessagePlace_;
+    if (banner->AnchoredPosition() != place) banner->SetAnchoredPosition(place);
 }
 
 Routine UIManager::After(float seconds, std::function<void()> call) {

@@ -78,7 +78,8 @@ public:
     void CloseLanguageScreen();
     NodeRef ElementsScreen, StoreScreen, SpinWheelScreen, g_2XScreen, TimeTravelScreen, SettingsScreen, LanguageScreen;
 
-    // Banners. The first stays for 3 seconds and the second for 5; without a sprite it keeps its last icon.
+    // Banners. The first stays for 3 seconds and the second for 5; without a sprite it keeps its last icon. Over an
+    // open popup the second rises to the top of the screen, clear of the popup's title.
     void EnableActivationMessage(const std::string& message);
     void DisableActivationMessage();
     void EnableUnlockItemMessage(const std::string& message, const engine::Sprite& sprite = {});
@@ -215,6 +216,7 @@ private:
     engine::Routine After(float seconds, std::function<void()> call);
 
     void HintAtPrestigeIfDue();
+    void KeepUnlockItemMessageClearOfPopups();
     void UnlockPrestige();
     void SlideFacts(const NodeRef& point, void (UIManager::*next)());
 
@@ -228,7 +230,8 @@ private:
     engine::Saved<bool> IsStoreOpenedOnce{"IsStoreOpenedOnce"};
     engine::List<engine::Ref<EventTest>> CurrTapNHold2;
     engine::RoutineHandle LRButtonsIenum, LRFactsButtonIEnum, EnableUnlockItemMessageIenum;
-    int factScreenDisplayCounter = 0;  // 0 while the next offer is the video
+    int factScreenDisplayCounter = 0;                     // 0 while the next offer is the video
+    std::optional<engine::Vec2> unlockItemMessagePlace_;  // where the scene puts it
 };
 
 }  // namespace game

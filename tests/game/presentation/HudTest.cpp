@@ -1,5 +1,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
 #include "game/elements/earth/Element.h"
 #include "game/elements/earth/PreservationElement.h"
 #include "game/presentation/feedback/GainEffect.h"
@@ -130,6 +131,21 @@ TEST_F(HudTest, ASecondAnnouncementRestartsTheTime) {
     EXPECT_TRUE(Shows("later"));
     Wait(0.2);
     EXPECT_FALSE(Shows("later"));
+}
+
+TEST_F(HudTest, AnAnnouncementRisesClearOfAnOpenPopupAndComesBackAfter) {
+    const auto banner = [this] { return RectTransform::CanvasRectOf(*FindNode("UnlockItemMessage/Top")); };
+    Ui()->EnableUnlockItemMessage("Land Unlocked");
+    Wait(0.5);
+    const Rect usual = banner();
+    GameManager::Instance()->OpenPopup("A title", "A message");
+    Wait(0.5);
+    EXPECT_TRUE(banner().Intersection(RectTransform::CanvasRectOf(*FindNode("Message/Panel"))).IsEmpty());
+    EXPECT_TRUE(Shows("Land Unlocked"));
+    EXPECT_TRUE(Shows("A title"));
+    Tap("Message/Panel/Okay");
+    Wait(0.5);
+    EXPECT_EQ(banner().min, usual.min);
 }
 
 TEST_F(HudTest, RewardIconsReachTheirCounterAndEveryEffectGoesAway) {

@@ -191,6 +191,8 @@ TEST_F(SecondEarthTest, ACompleteCountryShowsItsFactsAndRaisesItsFlag) {
     Wait(1);
     EXPECT_EQ(SouthAfrica().GetSavedElements(), 100);
     EXPECT_TRUE(Shows("200 South Africa Added"));
+    const Rect banner = RectTransform::CanvasRectOf(*FindNode("UnlockItemMessage/Top"));
+    EXPECT_TRUE(banner.Intersection(RectTransform::CanvasRectOf(*FindNode("CountryComplete/Pop/Panel"))).IsEmpty());
     EXPECT_FLOAT_EQ(popupHeight(), 562.0364f);
     WaitFor("CountryComplete/Pop/Panel/Facts/Close");
     Tap("CountryComplete/Pop/Panel/Facts/Close");
@@ -323,6 +325,24 @@ TEST_F(SecondEarthTest, ACloseUpOfEuropeShowsEveryFlagClearOfItsNeighbours) {
         Tap("ZoomOut");
         Wait(0.2);
     }
+}
+
+// The magnifier's close-up of the whole globe: the clouds' rim, which is the horizon, stays below the HUD's top rows
+// and above the controls over the sheet.
+TEST_F(SecondEarthTest, TheMagnifiersCloseUpKeepsTheHorizonBetweenTheHudsRows) {
+    Open({{"Pacific", 10}});
+    Drag({{600, 900}, {100, 900}});
+    Wait(1);
+    Tap("CloseUp");
+    Wait(0.5);
+    const Ref<Node> clouds = Globe()->g_Earth2CloudObject;
+    const Vec3 rim = clouds->Position() + Vec3(0, clouds->LocalScale().y / 2, 0);
+    const float fromTheTop = 1280 - Camera::Main()->WorldToCanvas(rim).y;
+    EXPECT_GT(fromTheTop, 280);
+    EXPECT_LT(fromTheTop, 420);
+    Tap("ZoomOut");
+    Step();
+    EXPECT_EQ(Camera::Main()->fieldOfView, 60);
 }
 
 TEST_F(SecondEarthTest, LeavingDuringACloseUpShowsTheNextPlanetWhole) {
