@@ -157,7 +157,7 @@ TEST_F(GridMergeTest, AFullBoardLeadsOverTheRankBoardToThePayout) {
     game::ActiveEconomy().Production = 2;
     Tap("RankBoard/Continue");
     EXPECT_EQ(TextOf("Payout/Panel/Energy/Amount"), "7");
-    EXPECT_EQ(TextOf("Offers/Video/Face/Detail"), "35");
+    EXPECT_EQ(TextOf("Offers/Video/Face/Energy/Amount"), "35");
     Wait(0.4);
     const float before = game::ActiveEconomy().Energy;
     Tap("Payout/Panel/Offers/Gems");
@@ -287,6 +287,42 @@ TEST_F(GridMergeTest, TheVideoPaysFiveTimesTheFreeAmountOnlyWhenWatched) {
     Step(2);
     EXPECT_FALSE(MiniGame::Instance());
     EXPECT_TRUE(CanUse("MiniGame"));
+}
+
+// Staying and leaving keep the board; the video ends the game and pays as a video at its end would.
+TEST_F(GridMergeTest, TheLeaveWarningStaysLeavesOrEndsTheGameForAVideo) {
+    SaveBoard(kAlmostFull, 40);
+    Continue();
+    Press("Game/Back");
+    Press("Warning/Panel/No");
+    WaitForPlay();
+    EXPECT_FALSE(IsOpen("Warning"));
+
+    Press("Game/Back");
+    Press("Warning/Panel/Finish");
+    AbandonVideo();
+    EXPECT_TRUE(CanUse("Warning/Panel/Finish"));
+    Tap("Warning/Panel/Yes");
+    Step(2);
+    EXPECT_FALSE(MiniGame::Instance());
+    EXPECT_TRUE(Prefs::HasKey("GameData"));
+
+    Continue();
+    EXPECT_EQ(Score(), 40);
+    game::ActiveEconomy().Production = 2;
+    Press("Game/Back");
+    EXPECT_EQ(TextOf("Warning/Panel/Finish/Face/Energy/Amount"), "40");
+    Press("Warning/Panel/Finish");
+    EXPECT_EQ(Placement(), "liveops:back_rv_clicked");
+    const float before = game::ActiveEconomy().Energy;
+    FinishVideo();
+    EXPECT_NEAR(game::ActiveEconomy().Energy - before, 40, 0.01);
+    EXPECT_FALSE(Prefs::HasKey("GameData"));
+    Step(2);
+    EXPECT_FALSE(MiniGame::Instance());
+    Press("MiniGame");
+    Wait(0.4);
+    EXPECT_FALSE(CanUse("Menu/Buttons/Load"));
 }
 
 TEST_F(GridMergeTest, AWatchedVideoPaysAChestOnceMore) {
