@@ -3,6 +3,7 @@
 #include "engine/ui/Label.h"
 #include "game/live/ads/RealAdsManager.h"
 #include "game/minigames/common/EntryTimer.h"
+#include "game/minigames/common/panels/Menus.h"
 #include "game/minigames/common/rewards/ChestTrack.h"
 #include "game/minigames/gridmerge/OpsGameManager.h"
 #include "game/presentation/hints/TutorialManager.h"
@@ -323,6 +324,17 @@ TEST_F(GridMergeTest, TheLeaveWarningStaysLeavesOrEndsTheGameForAVideo) {
     Press("MiniGame");
     Wait(0.4);
     EXPECT_FALSE(CanUse("Menu/Buttons/Load"));
+}
+
+TEST_F(GridMergeTest, TheMenuCountsAPartDayAsAWholeOne) {
+    Press("MiniGame");
+    WaitFor("Menu/Buttons/Start");
+    for (const auto& [days, text] :
+         {std::pair{0.0, "1 day left"}, {1.0, "1 day left"}, {1.01, "2 days left"}, {2.5, "3 days left"}}) {
+        OpsTimeManager::Instance()->NoOfDays = days;
+        Game().Panels().Open<MenuPanel>();
+        EXPECT_EQ(TextOf("Days/Caption/Text"), text) << days;
+    }
 }
 
 TEST_F(GridMergeTest, AWatchedVideoPaysAChestOnceMore) {
