@@ -53,6 +53,8 @@ void GridWarning::Describe(TypeBuilder<GridWarning>& type) {
 void GridWarning::Open() {
     Warning::Open();
     currEnergy = ScorePayout() * multiplier;
+    // Not a video for nothing.
+    RVBtn->SetActive(OpsGameManager::Instance()->Scores().Score() > 0);
     RVText->SetText(game::DataManager::GetString(currEnergy, true));
     EnergyImg->sprite = ActiveEnergySprite();
 }

@@ -292,28 +292,28 @@ TEST_F(GridMergeTest, TheVideoPaysFiveTimesTheFreeAmountOnlyWhenWatched) {
 
 // Staying and leaving keep the board; the video ends the game and pays as a video at its end would.
 TEST_F(GridMergeTest, TheLeaveWarningStaysLeavesOrEndsTheGameForAVideo) {
-    SaveBoard(kAlmostFull, 40);
+    SaveBoard(kAlmostFull, 0);
     Continue();
     Press("Game/Back");
+    EXPECT_FALSE(CanReach("Warning/Panel/Finish"));
     Press("Warning/Panel/No");
     WaitForPlay();
     EXPECT_FALSE(IsOpen("Warning"));
-
     Press("Game/Back");
-    Press("Warning/Panel/Finish");
-    AbandonVideo();
-    EXPECT_TRUE(CanUse("Warning/Panel/Finish"));
-    Tap("Warning/Panel/Yes");
+    Press("Warning/Panel/Yes");
     Step(2);
     EXPECT_FALSE(MiniGame::Instance());
     EXPECT_TRUE(Prefs::HasKey("GameData"));
 
+    SaveBoard(kAlmostFull, 40);
     Continue();
-    EXPECT_EQ(Score(), 40);
     game::ActiveEconomy().Production = 2;
     Press("Game/Back");
     EXPECT_EQ(TextOf("Warning/Panel/Finish/Face/Energy/Amount"), "40");
     Press("Warning/Panel/Finish");
+    AbandonVideo();
+    EXPECT_TRUE(CanUse("Warning/Panel/Finish"));
+    Tap("Warning/Panel/Finish");
     EXPECT_EQ(Placement(), "liveops:back_rv_clicked");
     const float before = game::ActiveEconomy().Energy;
     FinishVideo();
