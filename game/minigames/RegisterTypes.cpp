@@ -33,7 +33,7 @@ void RegisterMiniGameTypes(TypeRegistry& registry) {
 
     using namespace GridMerge;
     registry.Add<OpsGameManager, MergeGrid, MergeGridNode, MergeItem, ItemSpawner, NodeAndItemSelector>()
-        .Add<Tutorial, GridMenuPanel, LoadGameButton, GamePanel>();
+        .Add<Tutorial, GridMenuPanel, GridWarning, LoadGameButton, GamePanel>();
 
     using namespace PlanetMerge;
     registry.Add<GameManger_PM, ItemDropController, DropItemData, DropItem, GamePanel_PM, Tutorial_PM>();

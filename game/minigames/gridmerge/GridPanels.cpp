@@ -5,11 +5,14 @@
 #include "engine/core/Numbers.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/minigames/common/Adapters.h"
 #include "game/minigames/common/EntryTimer.h"
+#include "game/minigames/common/panels/LiveOpsPopup.h"
 #include "game/minigames/gridmerge/OpsGameManager.h"
 #include "game/minigames/gridmerge/Tutorial.h"
+#include "game/state/DataManager.h"
 
 namespace Pendrel::GridMerge {
 
@@ -36,6 +39,35 @@ void GridMenuPanel::Open() {
     const double days = OpsTimeManager::Instance()->NoOfDays;
     _DaysTxt->SetText(days <= 1 ? game::GetText("days_left_one")
                                 : game::GetText("days_left", {ToText(ToInt(days) + 1)}));
+}
+
+void GridWarning::Describe(TypeBuilder<GridWarning>& type) {
+    type.Base<Warning>()
+        .Field("RVBtn", &GridWarning::RVBtn)
+        .Field("RVText", &GridWarning::RVText)
+        .Field("EnergyImg", &GridWarning::EnergyImg)
+        .Field("multiplier", &GridWarning::multiplier)
+        .Method("OnRVClick", &GridWarning::OnRVClick);
+}
+
+void GridWarning::Open() {
+    Warning::Open();
+    currEnergy = ScorePayout() * multiplier;
+    // Not a video for nothing.
+    RVBtn->SetActive(OpsGameManager::Instance()->Scores().Score() > 0);
+    RVText->SetText(game::DataManager::GetString(currEnergy, true));
+    EnergyImg->sprite = ActiveEnergySprite();
+}
+
+void GridWarning::OnRVClick() {
+    OpsAdManager::Instance()->ShowRewardedAd([this] { CallOnRVClick(); }, {}, "liveops:back_rv_clicked");
+    OpsSoundManager::Instance()->PlayBtnClickSound();
+}
+
+void GridWarning::CallOnRVClick() {
+    OpsGameManager::Instance()->Scores().ClearGame();
+    CollectAndLeave(currEnergy, RVBtn);
+    Close();
 }
 
 void GamePanel::Describe(TypeBuilder<GamePanel>& type) {

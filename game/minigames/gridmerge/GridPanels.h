@@ -26,6 +26,25 @@ private:
     engine::Ref<engine::Label> _DaysTxt;
 };
 
+// Also offers, for a video, to end the game at once with the energy of a video payout. The game is then over: the
+// saved board goes, so that no score pays twice.
+class GridWarning final : public Warning {
+public:
+    static void Describe(engine::TypeBuilder<GridWarning>& type);
+
+    void Open() override;
+    void OnRVClick();
+
+private:
+    void CallOnRVClick();
+
+    engine::Ref<engine::Node> RVBtn;
+    engine::Ref<engine::Label> RVText;
+    engine::Ref<engine::Image> EnergyImg;
+    float multiplier = 5;
+    float currEnergy = 0;
+};
+
 // Adds the way back to the menu, and a hand for a player who hesitates.
 class GamePanel final : public GamePanelBase {
 public:

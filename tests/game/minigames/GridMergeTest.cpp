@@ -3,6 +3,7 @@
 #include "engine/ui/Label.h"
 #include "game/live/ads/RealAdsManager.h"
 #include "game/minigames/common/EntryTimer.h"
+#include "game/minigames/common/panels/Menus.h"
 #include "game/minigames/common/rewards/ChestTrack.h"
 #include "game/minigames/gridmerge/OpsGameManager.h"
 #include "game/presentation/hints/TutorialManager.h"
@@ -157,7 +158,7 @@ TEST_F(GridMergeTest, AFullBoardLeadsOverTheRankBoardToThePayout) {
     game::ActiveEconomy().Production = 2;
     Tap("RankBoard/Continue");
     EXPECT_EQ(TextOf("Payout/Panel/Energy/Amount"), "7");
-    EXPECT_EQ(TextOf("Offers/Video/Face/Detail"), "35");
+    EXPECT_EQ(TextOf("Offers/Video/Face/Energy/Amount"), "35");
     Wait(0.4);
     const float before = game::ActiveEconomy().Energy;
     Tap("Payout/Panel/Offers/Gems");
@@ -287,6 +288,53 @@ TEST_F(GridMergeTest, TheVideoPaysFiveTimesTheFreeAmountOnlyWhenWatched) {
     Step(2);
     EXPECT_FALSE(MiniGame::Instance());
     EXPECT_TRUE(CanUse("MiniGame"));
+}
+
+// Staying and leaving keep the board; the video ends the game and pays as a video at its end would.
+TEST_F(GridMergeTest, TheLeaveWarningStaysLeavesOrEndsTheGameForAVideo) {
+    SaveBoard(kAlmostFull, 0);
+    Continue();
+    Press("Game/Back");
+    EXPECT_FALSE(CanReach("Warning/Panel/Finish"));
+    Press("Warning/Panel/No");
+    WaitForPlay();
+    EXPECT_FALSE(IsOpen("Warning"));
+    Press("Game/Back");
+    Press("Warning/Panel/Yes");
+    Step(2);
+    EXPECT_FALSE(MiniGame::Instance());
+    EXPECT_TRUE(Prefs::HasKey("GameData"));
+
+    SaveBoard(kAlmostFull, 40);
+    Continue();
+    game::ActiveEconomy().Production = 2;
+    Press("Game/Back");
+    EXPECT_EQ(TextOf("Warning/Panel/Finish/Face/Energy/Amount"), "40");
+    Press("Warning/Panel/Finish");
+    AbandonVideo();
+    EXPECT_TRUE(CanUse("Warning/Panel/Finish"));
+    Tap("Warning/Panel/Finish");
+    EXPECT_EQ(Placement(), "liveops:back_rv_clicked");
+    const float before = game::ActiveEconomy().Energy;
+    FinishVideo();
+    EXPECT_NEAR(game::ActiveEconomy().Energy - before, 40, 0.01);
+    EXPECT_FALSE(Prefs::HasKey("GameData"));
+    Step(2);
+    EXPECT_FALSE(MiniGame::Instance());
+    Press("MiniGame");
+    Wait(0.4);
+    EXPECT_FALSE(CanUse("Menu/Buttons/Load"));
+}
+
+TEST_F(GridMergeTest, TheMenuCountsAPartDayAsAWholeOne) {
+    Press("MiniGame");
+    WaitFor("Menu/Buttons/Start");
+    for (const auto& [days, text] :
+         {std::pair{0.0, "1 day left"}, {1.0, "1 day left"}, {1.01, "2 days left"}, {2.5, "3 days left"}}) {
+        OpsTimeManager::Instance()->NoOfDays = days;
+        Game().Panels().Open<MenuPanel>();
+        EXPECT_EQ(TextOf("Days/Caption/Text"), text) << days;
+    }
 }
 
 TEST_F(GridMergeTest, AWatchedVideoPaysAChestOnceMore) {

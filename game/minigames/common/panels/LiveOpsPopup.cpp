@@ -24,6 +24,21 @@ constexpr float kBonus = 5;
 constexpr float kGemsOverVideo = 2;
 }  // namespace
 
+float ScorePayout() {
+    return game::ActiveEconomy().Production * static_cast<float>(MiniGame::Instance()->Scores().Score()) / 10;
+}
+
+const Sprite& ActiveEnergySprite() {
+    return game::ParticleManager::Instance()->s_EnergySprites[game::IndexOf(game::ActiveWorld())];
+}
+
+void CollectAndLeave(float energy, const Ref<Node>& button) {
+    game::ActiveEconomy().Energy += energy;
+    game::ParticleManager::Instance()->GenerateEnergyGainParticle(button);
+    MiniGame::Instance()->Leave();
+    game::TutorialManager::Instance()->DisableMessage();
+}
+
 void LiveOpsPopup::Describe(TypeBuilder<LiveOpsPopup>& type) {
     type.Base<MiniGamePanel>()
         .Field("CloseBtn", &LiveOpsPopup::CloseBtn)
@@ -48,7 +63,7 @@ void LiveOpsPopup::Open() {
     MiniGame::Instance()->LogEvent("reward_popup");
 
     const ScoreKeeper& scores = MiniGame::Instance()->Scores();
-    baseEnergy = game::ActiveEconomy().Production * static_cast<float>(scores.Score()) / 10;
+    baseEnergy = ScorePayout();
     baseVideoRVEnergy = baseDiamondEnergy = baseEnergy * kBonus;
 
     ScoreTxt->SetText(Concat(game::GetText("new_text_510"), " : ", scores.Score()));
@@ -57,7 +72,7 @@ void LiveOpsPopup::Open() {
     CollectRVVideoText->SetText(game::DataManager::GetString(baseVideoRVEnergy, true));
     CollectByDiamondText->SetText(game::DataManager::GetString(baseDiamondEnergy * kGemsOverVideo, true));
     for (const Ref<Image>& icon : {EnergyImg, RVEnegyImg, DiamondEnegyImg}) {
-        icon->sprite = game::ParticleManager::Instance()->s_EnergySprites[game::IndexOf(game::ActiveWorld())];
+        icon->sprite = ActiveEnergySprite();
     }
 }
 
@@ -80,10 +95,7 @@ void LiveOpsPopup::CallCollectByDiamond() {
 }
 
 void LiveOpsPopup::Collect(float energy, const Ref<Node>& button) {
-    game::ActiveEconomy().Energy += energy;
-    game::ParticleManager::Instance()->GenerateEnergyGainParticle(button);
-    MiniGame::Instance()->Leave();
-    game::TutorialManager::Instance()->DisableMessage();
+    CollectAndLeave(energy, button);
     Close();
 }
 

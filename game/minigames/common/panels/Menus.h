@@ -29,7 +29,7 @@ private:
 };
 
 // Asks before the player leaves a running game.
-class Warning final : public MiniGamePanel {
+class Warning : public MiniGamePanel {
 public:
     static void Describe(engine::TypeBuilder<Warning>& type);
 
