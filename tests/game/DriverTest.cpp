@@ -21,7 +21,9 @@ protected:
             <ScrollView name="List" anchor="bottom" height="300"><Column name="Content" anchor="top" fit="height">
               <Repeat count="20"><Box name="Card" height="150"><Button/><Label name="Text" text="Card $i"/></Box></Repeat>
             </Column></ScrollView>
-            <Box name="Popup" active="false" fill="black"><Label name="Text" text="Hello"/></Box>
+            <Box name="Popup" active="false" fill="black">
+              <Label name="Text" text="Hello"/><Node name="Hand" size="0" active="false"/>
+            </Box>
           </Canvas></Scene>)xml");
     }
 };
@@ -58,6 +60,21 @@ TEST_F(DriverTest, AFailureNamesItsLineAndReason) {
     FindNode("Open")->Add<Component>()->Invoke(1, [] { throw std::runtime_error("boom"); });
     EXPECT_THAT([&] { Wait(2); }, ThrowsMessage<drive::Failure>(HasSubstr("boom")));
     TakeExceptions();
+}
+
+TEST_F(DriverTest, RandomPlayFailsOnANumberBelowZeroOrNothingToPress) {
+    // A value that was below zero from the start is a damaged save's, which the game has to live with.
+    Prefs::SetInt("Spoilt", -7);
+    Monkey(3);
+    FindNode("Open")->Add<Component>()->Invoke(1, [] { Prefs::SetInt("Gems", -3); });
+    EXPECT_THAT([&] { Monkey(3); }, ThrowsMessage<drive::Failure>(HasSubstr("the saved Gems is -3")));
+
+    Prefs::DeleteKey("Gems");
+    Call("Popup.SetActive(true)");
+    EXPECT_THAT([&] { Monkey(30); }, ThrowsMessage<drive::Failure>(HasSubstr("no control could be reached for 20 s")));
+    // What the game points at can be reached, as on a mini-game's board.
+    FindNode("Hand")->SetActive(true);
+    Monkey(30);
 }
 
 TEST_F(DriverTest, TheSaveAndTheClockOutliveARestart) {

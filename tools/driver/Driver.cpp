@@ -14,11 +14,13 @@
 #include "engine/input/InputFeed.h"
 #include "engine/os/Device.h"
 #include "engine/os/Window.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Overlay.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
 
 using namespace engine;
@@ -56,6 +58,19 @@ Vec2 GripOn(const ScrollView& view, Vec2 movement) {
     throw Failure("{} is covered", Sight::PathOf(*view.GetNode()));
 }
 
+// Where the game's pointing hands point, as their origins are the fingertips. A player taps there, even where nothing
+// on the interface takes the tap, as on a mini-game's board.
+std::vector<Spot> PointedAt() {
+    std::vector<Spot> spots;
+    for (const Ref<RectTransform>& rect : Scene::FindAll<RectTransform>()) {
+        const Node& node = *rect->GetNode();
+        if (node.Name() != "Hand" || !node.ActiveInHierarchy()) continue;
+        const Vec2 point = rect->CanvasRect().Center();
+        if (Rect{{0, 0}, Screen::kSize}.Contains(point)) spots.push_back({Sight::PathOf(node), "", point});
+    }
+    return spots;
+}
+
 }  // namespace
 
 Driver::Driver(Options chosen) : options(std::move(chosen)), whims_(options.seed) {
@@ -72,7 +87,7 @@ void Driver::Open() {
     Random::Seed(options.seed);
     Clock::Fix(options.now.value_or(ClockLeftIn(options.home)));
     Device::OverrideLocale("en_US");
-    Device::OverrideOnline(true);
+    Device::OverrideOnline(options.online);
     ThreadPool::EnableLockstep();
     desktop::Automation::analyticsEvent->Add([this](const std::string& name) { events_.push_back(name); });
     listener_ = Console::AddListener([this](const LogEntry& entry) {
@@ -260,21 +275,37 @@ void Driver::ScrollTo(std::string_view target) {
 }
 
 void Driver::Monkey(double seconds) {
+    // Longer than a scene load with its loading bar, or a prestige and the load after it.
+    constexpr double kLongestWithoutControls = 20;
     Start();
+    // Only this key uses -1 for "none". Those that were below zero from the start come from a damaged save.
+    const auto mayBeNegative = [spoilt = NegativeAmounts()](const std::string& key, double number) {
+        return (key == "SelectWorld" && number == -1) || spoilt.contains(key);
+    };
+    double lastReached = Time::Real();
     for (const double end = Time::Real() + seconds; Time::Real() < end;) {
-        MonkeyAction();
+        std::vector<Spot> controls = Look().Controls();
+        std::erase_if(controls, [](const Spot& control) { return ContainsIgnoreCase(control.path, "tester"); });
+        std::ranges::move(PointedAt(), std::back_inserter(controls));
+        if (!controls.empty()) {
+            lastReached = Time::Real();
+        } else if (Time::Real() - lastReached > kLongestWithoutControls) {
+            throw Failure("no control could be reached for {} s", kLongestWithoutControls);
+        }
+        MonkeyAction(controls);
+        // Balances, counts, timers and levels are never below zero.
+        for (const auto& [key, number] : NegativeAmounts()) {
+            if (!mayBeNegative(key, number)) throw Failure("the saved {} is {}", key, number);
+        }
         Wait(whims_.Range(0.05f, 0.5f));
     }
 }
 
-void Driver::MonkeyAction() {
+void Driver::MonkeyAction(const std::vector<Spot>& controls) {
     // Left to random taps, nearly every video would be abandoned.
     if (desktop::PlaceholderAd::Current() && whims_.Range(0, 2) == 0) return FinishVideo();
 
     const auto anywhere = [&] { return Screen::kSize * Vec2{whims_.Value(), whims_.Value()}; };
-    std::vector<Spot> controls = Look().Controls();
-    std::erase_if(controls, [](const Spot& control) { return ContainsIgnoreCase(control.path, "tester"); });
-
     const int roll = whims_.Range(0, 100);
     if (roll < 80 && !controls.empty()) {
         const Vec2 point = *controls[whims_.Range(0, static_cast<int>(controls.size()))].point;
@@ -288,6 +319,18 @@ void Driver::MonkeyAction() {
     } else {
         Away(std::pow(10, whims_.Range(1.f, 5.f)));
     }
+}
+
+std::map<std::string, double> Driver::NegativeAmounts() {
+    std::map<std::string, double> keys;
+    for (const std::string& key : Prefs::Keys()) {
+        const PrefValue& value = Prefs::Get(key);
+        const double number = std::holds_alternative<int>(value)     ? std::get<int>(value)
+                              : std::holds_alternative<float>(value) ? std::get<float>(value)
+                                                                     : 0;
+        if (number < 0) keys.emplace(key, number);
+    }
+    return keys;
 }
 
 void Driver::Call(std::string_view call) {

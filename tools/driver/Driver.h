@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -23,6 +24,8 @@ struct Options {
     std::uint64_t seed = 1;
     // Unless given, the clock goes on from where the last run in this home left it.
     std::optional<engine::DateTime> now;
+    // What the device reports. Requests fail for want of a network either way.
+    bool online = true;
     // These three may be changed until the game starts.
     desktop::ConsentAnswer consent = desktop::ConsentAnswer::Accept;
     std::string scene{app::Session::kFirstScene};
@@ -70,7 +73,8 @@ public:
     // Each waits for the ad that was asked for and closes it by a tap: at its end, or at once.
     void FinishVideo() { CloseVideo("Finished/Continue"); }
     void AbandonVideo() { CloseVideo("Close"); }
-    // Random taps, holds, drags, turns of the wheel and time away.
+    // Random taps, holds, drags, turns of the wheel and time away. Fails when a saved number goes below zero, or when
+    // no control can be reached for a while.
     void Monkey(double seconds);
     // As a file would write it: "UIManager.OpenStoreScreen(true)".
     void Call(std::string_view call);
@@ -97,7 +101,9 @@ private:
     void CheckExceptions();
     void PressAt(engine::Vec2 point, double seconds);
     void CloseVideo(std::string_view button);
-    void MonkeyAction();
+    void MonkeyAction(const std::vector<Spot>& controls);
+    // The saved numbers that are below zero.
+    static std::map<std::string, double> NegativeAmounts();
 
     std::optional<app::Session> session_;
     engine::RandomStream whims_;

@@ -21,6 +21,7 @@ Plays the real game without a display, as a script or standard input says.
   --seed N                      of the random numbers (1)
   --now 2030-01-01T12:00:00     the wall clock (where the last run on DIR left it)
   --consent accept|refuse|ask   the answer to the consent screen (accept)
+  --offline                     the device reports no network
   --scene NAME                  the first scene (Boot)
   --size WIDTH[xHEIGHT]         of shots (720x1280)
   --verbose                     prints the whole console log
@@ -67,6 +68,8 @@ Arguments Parse(const std::vector<std::string>& words) {
             arguments.options.now = DateTime::Parse(value());
         } else if (name == "--consent") {
             arguments.options.consent = ParseConsent(value());
+        } else if (name == "--offline") {
+            arguments.options.online = false;
         } else if (name == "--scene") {
             arguments.options.scene = value();
         } else if (name == "--size") {

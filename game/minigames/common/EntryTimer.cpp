@@ -43,6 +43,8 @@ void EntryTimer::OnCreate() {
 }
 
 void EntryTimer::OnStart() {
+    // No countdown is longer than the first, whatever a damaged save may hold.
+    if (!(LiveOpsTimer <= kCountdown)) LiveOpsTimer = kCountdown;
     ShowLocked(LiveOpsTimer > 0);
     if (LiveOpsTimer <= 0) CallOpsDotTime(kDotDelay, true);
     Activate();

@@ -91,6 +91,16 @@ TEST_F(GridMergeTest, TheCountdownRunsOnceAndEndsWithTheHand) {
     EXPECT_TRUE(FindNode("MiniGame")->Child("Dot")->Active());
 }
 
+TEST_F(GridMergeTest, ADamagedCountdownStartsAfresh) {
+    Start();
+    for (const float damaged : {std::numeric_limits<float>::infinity(), 1e12f}) {
+        Prefs::SetFloat("LiveOpsTimer", damaged);
+        Restart();
+        WaitUntil([] { return Prefs::GetFloat("LiveOpsTimer") < 600; });
+        EXPECT_EQ(TextOf("MiniGame/Time/Text"), "09:59");
+    }
+}
+
 TEST_F(GridMergeTest, ItIsTaughtAndThenPlayedToThePayoutTwice) {
     Prefs::DeleteKey("Tutorial");
     Press("MiniGame");
