@@ -8,6 +8,7 @@
 #include "engine/core/Strings.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/scene/Scene.h"
+#include "tools/driver/Crawl.h"
 
 using namespace engine;
 
@@ -139,6 +140,18 @@ void PrintTree(Line& line) {
     for (const auto& top : Scene::Root().ChildSpan()) Sight::PrintTree(*top, line.out);
 }
 
+void Crawl(Line& line) {
+    Crawler::Settings settings;
+    if (!line.words.empty()) settings.depth = ParseInt(line[0]);
+    if (settings.depth < 1) throw Failure("{} is not a depth", line[0]);
+    if (line.words.size() > 1) settings.prelude.assign(line.words.begin() + 1, line.words.end());
+    const CrawlReport report = Crawler(line.driver, settings).Run();
+    report.Print(line.out);
+    if (!report.dead.empty() || report.Traps() > 0) {
+        throw Failure("{} controls do nothing and {} screens have no way out", report.dead.size(), report.Traps());
+    }
+}
+
 void PrintEvents(Line& line) {
     line.driver.Start();
     for (const std::string& event : line.driver.Events()) line.out << event << "\n";
@@ -168,6 +181,8 @@ constexpr Command kCommands[] = {
     {"type", "TEXT", "types into the focused field", [](Line& l) { l.driver.Type(l[0]); }},
     {"scroll-to", "TARGET", "drags its scroll view until it is in view", [](Line& l) { l.driver.ScrollTo(l[0]); }},
     {"monkey", "SECONDS", "plays at random", [](Line& l) { l.driver.Monkey(l.Seconds(0)); }},
+    {"crawl", "[DEPTH] [TARGET] ...", "taps every control of every screen within DEPTH taps (2), after the TARGETs",
+     Crawl},
     {"call", "CALL ...", "runs Manager.Method(arguments)", [](Line& l) { l.driver.Call(l.rest); }},
 
     {"controls", "", "prints every control that a tap would reach", PrintControls},
