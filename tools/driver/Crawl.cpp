@@ -23,8 +23,7 @@ using namespace engine;
 namespace drive {
 namespace {
 
-// Long enough for the game to load a save, and for a popup to come up or a camera to arrive.
-constexpr double kStartSeconds = 5;
+// Long enough for a popup to come up or a camera to arrive.
 constexpr double kSettleSeconds = 1.5;
 // The sound with which every button answers a press; it tells nothing about what the button did.
 constexpr std::string_view kClick = "button";
@@ -154,7 +153,7 @@ void Crawler::Restore(const std::vector<std::string>& path) {
     for (const auto& [key, value] : preset_) Prefs::Set(key, value);
     driver_.Start();
     ++report_.restarts;
-    driver_.Wait(kStartSeconds);
+    driver_.Wait(settings_.startSeconds);
     for (const std::string& tap : settings_.prelude) {
         driver_.Tap(tap);
         driver_.Wait(kSettleSeconds);

@@ -44,6 +44,8 @@ public:
     struct Settings {
         // Screens further than this many taps from the first are not opened.
         int depth = 2;
+        // Long enough for the game to load a save.
+        double startSeconds = 5;
         // Tapped after each start, to reach the first screen.
         std::vector<std::string> prelude;
     };
