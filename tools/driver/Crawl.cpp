@@ -1,4 +1,5 @@
 #include "tools/driver/Crawl.h"
+#include "tools/driver/Script.h"
 
 #include <algorithm>
 #include <deque>
@@ -28,8 +29,9 @@ constexpr double kSettleSeconds = 1.5;
 // The sound with which every button answers a press; it tells nothing about what the button did.
 constexpr std::string_view kClick = "button";
 constexpr std::string_view kEscape = "key:escape";
-// Not a tap: the player waits as long as a tap takes to settle.
+// Not a tap: the player waits as long as a tap takes.
 constexpr std::string_view kIdle = "wait";
+constexpr int kFramesOfPress = 2;
 // Controls tried as a way out of a screen that the back key does not leave, after those named like one.
 constexpr int kMostExits = 8;
 
@@ -75,13 +77,6 @@ bool SameBut(const Map& a, const Map& b, const std::set<std::string>& noise) {
     std::set<std::string> differing;
     NoteDifferences(a, b, differing);
     return std::ranges::all_of(differing, [&](const std::string& key) { return noise.contains(key); });
-}
-
-std::string SavedText(const PrefValue& value) {
-    if (const auto* number = std::get_if<int>(&value)) return ToText(*number);
-    if (const auto* number = std::get_if<float>(&value)) return ToText(*number);
-    if (const auto* text = std::get_if<std::string>(&value)) return *text;
-    return {};
 }
 
 // Whether the controls that came and went all belong to one scroll view, which only moved.
@@ -154,15 +149,18 @@ void Crawler::Restore(const std::vector<std::string>& path) {
     driver_.Start();
     ++report_.restarts;
     driver_.Wait(settings_.startSeconds);
-    for (const std::string& tap : settings_.prelude) {
-        driver_.Tap(tap);
-        driver_.Wait(kSettleSeconds);
+    for (const std::vector<std::string>* taps : {&std::as_const(settings_.prelude), &path}) {
+        for (const std::string& tap : *taps) {
+            Act(tap);
+            driver_.Wait(kSettleSeconds);
+        }
     }
-    for (const std::string& tap : path) {
-        if (tap == kEscape) driver_.PressKey("escape");
-        if (tap != kEscape && tap != kIdle) driver_.Tap(tap);
-        driver_.Wait(kSettleSeconds);
-    }
+}
+
+void Crawler::Act(const std::string& tap) {
+    if (tap == kEscape) return driver_.PressKey("escape");
+    if (tap == kIdle) return driver_.Step(kFramesOfPress);
+    driver_.Tap(tap);
 }
 
 // Restores the state at the end of `path`, does the last of `taps` without waiting between, and looks.
@@ -175,11 +173,9 @@ Crawler::Glimpse Crawler::Watch(const std::vector<std::string>& taps) {
         path.pop_back();
     }
     Restore(path);
-    // A press takes two frames, and the run left alone waits as long.
-    constexpr int kFramesOfPress = 2;
     int frames = static_cast<int>(kSettleSeconds * 60);
-    if (last && *last != kIdle) {
-        *last == kEscape ? driver_.PressKey("escape") : driver_.Tap(*last);
+    if (last) {
+        Act(*last);
         frames -= kFramesOfPress;
     }
     for (int frame = 0; frame < frames; ++frame) {

@@ -58,6 +58,8 @@ private:
     struct Glimpse;
 
     void Restore(const std::vector<std::string>& path);
+    // A tap, the back key, or a wait as long as either.
+    void Act(const std::string& tap);
     Glimpse Watch(const std::vector<std::string>& taps);
     std::string FindWayOut(const std::vector<std::string>& path, const Glimpse& before, const Glimpse& after);
     bool Returns(const std::vector<std::string>& path, const Glimpse& before, const Glimpse& after,

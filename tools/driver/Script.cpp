@@ -65,13 +65,6 @@ std::vector<std::string> TakeWords(std::string& text) {
     return words;
 }
 
-std::string SavedText(const PrefValue& value) {
-    if (const auto* number = std::get_if<int>(&value)) return ToText(*number);
-    if (const auto* number = std::get_if<float>(&value)) return ToText(*number);
-    if (const auto* text = std::get_if<std::string>(&value)) return *text;
-    return {};
-}
-
 // An absent value is equal to "" and to 0, which is how the game reads most of them.
 std::partial_ordering Compare(const PrefValue& value, const std::string& expected) {
     if (const auto* number = std::get_if<float>(&value)) return *number <=> ParseFloat(expected);
@@ -231,6 +224,13 @@ void RunLine(Driver& driver, std::string text, std::ostream& out) {
 }
 
 }  // namespace
+
+std::string SavedText(const PrefValue& value) {
+    if (const auto* number = std::get_if<int>(&value)) return ToText(*number);
+    if (const auto* number = std::get_if<float>(&value)) return ToText(*number);
+    if (const auto* text = std::get_if<std::string>(&value)) return *text;
+    return {};
+}
 
 void RunScript(Driver& driver, std::istream& script, std::string_view name, std::ostream& out) {
     std::string text;
