@@ -204,7 +204,7 @@ Crawler::Glimpse Crawler::Watch(const std::vector<std::string>& taps) {
 }
 
 // After the tap in `after`, what `before` lost is back and what it gained is gone, as far as the screen before would
-// show them by then if it had been left alone.
+// show them by then if it had been left alone. `path` ends with the tap that opened the screen.
 bool Crawler::Returns(const std::vector<std::string>& path, const Glimpse& before, const Glimpse& after,
                       const std::string& exit) {
     std::vector<std::string> taps = path;
@@ -214,7 +214,9 @@ bool Crawler::Returns(const std::vector<std::string>& path, const Glimpse& befor
     taps[taps.size() - 2] = kIdle;
     const Glimpse alone = Watch(taps);
     if (back.scene != alone.scene) return false;
+    // The control that opened the screen may have been used up by it, as a purchase is.
     for (const std::string& control : Minus(before.controls, after.controls)) {
+        if (control == path.back()) continue;
         if (alone.controls.contains(control) && !back.controls.contains(control)) return false;
     }
     for (const std::string& control : Minus(after.controls, before.controls)) {
