@@ -3,6 +3,7 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/render/Bitmap.h"
 #include "tests/game/GameTest.h"
+#include "tools/driver/Crawl.h"
 
 using namespace engine;
 using testing::HasSubstr;
@@ -90,6 +91,31 @@ TEST_F(DriverTest, AShotShowsTheCanvas) {
     const Bitmap shot = Bitmap::Load(Home() / "shot.png");
     EXPECT_EQ(shot.Size(), glm::ivec2(720, 1280));
     EXPECT_EQ(shot.At(440, 40), (Pixel{0, 255, 0, 255}));
+}
+
+TEST_F(DriverTest, TheCrawlFindsDeadControlsAndScreensWithoutAWayOut) {
+    WriteAsset("scenes/Sample.xml", R"xml(<Scene><Canvas name="Ui">
+        <Box name="Open" anchor="top" size="200 80" onTap="Popup.SetActive(true)"/>
+        <Box name="Lock" anchor="left" size="200 80" onTap="Cage.SetActive(true)"/>
+        <Box name="Dead" anchor="right" size="200 80"><Button/></Box>
+        <Box name="Name" anchor="bottom" size="200 80" onTap="Title.SetActive(false)"/>
+        <Label name="Title" anchor="center" size="200 80" text="nameless"/>
+        <Box name="Popup" active="false" fill="black"><Box name="Close" size="100" onTap="Popup.SetActive(false)"/></Box>
+        <Box name="Cage" active="false" fill="black"><Box name="Bars" size="100"><Button/></Box></Box>
+      </Canvas></Scene>)xml");
+    Prefs::SetInt("Kept", 7);
+    const drive::CrawlReport report = drive::Crawler(*this, {.depth = 2, .startSeconds = 0.5}).Run();
+
+    ASSERT_EQ(report.screens.size(), 3u);
+    EXPECT_EQ(report.screens[1].name, "Ui/Cage");
+    EXPECT_EQ(report.screens[1].wayOut, "");
+    EXPECT_EQ(report.screens[2].name, "Ui/Popup");
+    EXPECT_EQ(report.screens[2].wayOut, "tap Ui/Popup/Close");
+    EXPECT_EQ(report.Traps(), 1);
+    EXPECT_THAT(report.dead, testing::ElementsAre("Ui/Dead\tthe first screen", "Ui/Cage/Bars\tUi/Lock"));
+    EXPECT_EQ(report.tapped, 6);
+    // The save is left as it was found.
+    RunScript("expect Kept == 7\nexpect-reachable Open");
 }
 
 }  // namespace

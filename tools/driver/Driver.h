@@ -49,6 +49,7 @@ public:
     void Prepare() {
         if (!session_) Open();
     }
+    bool IsStarted() const { return session_ && session_->IsStarted(); }
 
     // Time. Play draws every frame; Away pauses, moves the wall clock on and resumes.
     void Step(int frames = 1);

@@ -8,6 +8,7 @@
 #include "engine/core/Strings.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/scene/Scene.h"
+#include "tools/driver/Crawl.h"
 
 using namespace engine;
 
@@ -62,13 +63,6 @@ std::vector<std::string> TakeWords(std::string& text) {
     }
     if (quoted) throw Failure("a quotation mark is not closed");
     return words;
-}
-
-std::string SavedText(const PrefValue& value) {
-    if (const auto* number = std::get_if<int>(&value)) return ToText(*number);
-    if (const auto* number = std::get_if<float>(&value)) return ToText(*number);
-    if (const auto* text = std::get_if<std::string>(&value)) return *text;
-    return {};
 }
 
 // An absent value is equal to "" and to 0, which is how the game reads most of them.
@@ -139,6 +133,18 @@ void PrintTree(Line& line) {
     for (const auto& top : Scene::Root().ChildSpan()) Sight::PrintTree(*top, line.out);
 }
 
+void Crawl(Line& line) {
+    Crawler::Settings settings;
+    if (!line.words.empty()) settings.depth = ParseInt(line[0]);
+    if (settings.depth < 1) throw Failure("{} is not a depth", line[0]);
+    if (line.words.size() > 1) settings.prelude.assign(line.words.begin() + 1, line.words.end());
+    const CrawlReport report = Crawler(line.driver, settings).Run();
+    report.Print(line.out);
+    if (!report.dead.empty() || report.Traps() > 0) {
+        throw Failure("{} controls do nothing and {} screens have no way out", report.dead.size(), report.Traps());
+    }
+}
+
 void PrintEvents(Line& line) {
     line.driver.Start();
     for (const std::string& event : line.driver.Events()) line.out << event << "\n";
@@ -168,6 +174,8 @@ constexpr Command kCommands[] = {
     {"type", "TEXT", "types into the focused field", [](Line& l) { l.driver.Type(l[0]); }},
     {"scroll-to", "TARGET", "drags its scroll view until it is in view", [](Line& l) { l.driver.ScrollTo(l[0]); }},
     {"monkey", "SECONDS", "plays at random", [](Line& l) { l.driver.Monkey(l.Seconds(0)); }},
+    {"crawl", "[DEPTH] [TARGET] ...", "taps every control of every screen within DEPTH taps (2), after the TARGETs",
+     Crawl},
     {"call", "CALL ...", "runs Manager.Method(arguments)", [](Line& l) { l.driver.Call(l.rest); }},
 
     {"controls", "", "prints every control that a tap would reach", PrintControls},
@@ -216,6 +224,13 @@ void RunLine(Driver& driver, std::string text, std::ostream& out) {
 }
 
 }  // namespace
+
+std::string SavedText(const PrefValue& value) {
+    if (const auto* number = std::get_if<int>(&value)) return ToText(*number);
+    if (const auto* number = std::get_if<float>(&value)) return ToText(*number);
+    if (const auto* text = std::get_if<std::string>(&value)) return *text;
+    return {};
+}
 
 void RunScript(Driver& driver, std::istream& script, std::string_view name, std::ostream& out) {
     std::string text;
