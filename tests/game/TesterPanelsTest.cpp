@@ -125,6 +125,7 @@ TEST_F(TesterPanelsTest, EveryPanelFillsAndEveryControlCanBeUsed) {
         const auto panel = Panel(foldout->Name());
         Press(panel->LabelElement());
         EXPECT_FALSE(Shows("Exception when filling content:")) << panel->Name();
+        EXPECT_TRUE(panel->IsDisplayed() && panel->Value()) << panel->Name() << " did not stay open";
         // The buttons of these would end the game or take it apart.
         if (panel->Name() != "Cleanup" && !panel->Name().ends_with("Inspector")) {
             PressEveryButton(panel);

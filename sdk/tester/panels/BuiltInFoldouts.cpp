@@ -65,10 +65,9 @@ void CleanupFoldout::FillContent(IElementFactory& factory) {
 
 void CustomParameters::FillContent(IElementFactory& factory) {
     const auto parameters = engine::Scene::FindAll<ICustomParameter>();
-    if (parameters.empty()) {
+    // The panel's foldout stays shown, so that the explanation can be read.
+    if (parameters.empty())
         factory.AddLabel("No custom parameter listeners found \n Add ParameterReceiver to the scene");
-        factory.Content()->SetDisplayed(false);
-    }
     for (const engine::Ref<ICustomParameter>& parameter : parameters) {
         factory.AddLabel("[" + parameter.As<engine::Component>()->GetNode()->Name() + "] " +
                          parameter->ParameterName());
