@@ -112,8 +112,8 @@ void TimeTravelManager::ButItem(int index) {
     if (index < 0 || index >= std::ssize(kItems)) return;
     TutorialManager::Instance()->DisableHand();
     const Item& item = kItems[index];
-    const std::string price =
-        item.gems > 0 ? Concat(DataManager::GetString(item.gems), " ", GetText("diamonds")) : GetText("free");
+    const std::string price = item.gems > 0 ? Concat(DataManager::GetString(item.gems), " ", GetText("diamonds"))
+                                            : GetText("time_travel_offer_free");
     GameManager::Instance()->OpenPopup(
         GetText("new_text_695") + "?",
         GetText("time_travel_offer", {GetText("time_travel"), GetText("energy"), DataManager::GetString(item.seconds),
