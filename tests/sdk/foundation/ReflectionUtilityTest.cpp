@@ -42,7 +42,7 @@ struct SecondTool {
 
 class ReflectionUtilityTest : public SdkTest {
 protected:
-    ReflectionUtilityTest() { Register<Jigsaw, ITool, Saw, BoxOfSaws, std::array<Saw, 2>>(); }
+    ReflectionUtilityTest() { Register<Jigsaw, ITool, Saw, BoxOfSaws, std::array<Saw, 2>, std::array<BoxOfSaws, 2>>(); }
 };
 
 TEST_F(ReflectionUtilityTest, ResolvesStoredNames) {
@@ -57,6 +57,8 @@ TEST_F(ReflectionUtilityTest, ResolvesStoredNames) {
         {"Box`1[[Old.Saw, Old]], Tests", &TypeOf<BoxOfSaws>()},
         {"Box`1[[Velmora.Jigsaw, Tests]], Tests", nullptr},
         {"Box`1[[Old.Saw, Old]]", nullptr},
+        {"Box`1[[Old.Saw, Old]][], Tests", &TypeOf<std::array<BoxOfSaws, 2>>()},
+        {"Crate`1[[Old.Saw, Old]][], Old", &TypeOf<std::array<BoxOfSaws, 2>>()},
     };
     for (const auto& [name, type] : cases)
         EXPECT_EQ(ReflectionUtility::GetTypeIncludingFormerNames(name), type) << name;
