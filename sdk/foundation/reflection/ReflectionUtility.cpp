@@ -130,7 +130,13 @@ const Type* TryGetFormerType(std::string_view fullTypeName, std::string_view ass
         if (isArray) mapped.insert(std::min(mapped.rfind(','), mapped.size()), "[]");
         if (const Type* type = ReflectionUtility::GetType(mapped)) return type;
     }
-    return genericPart.empty() ? nullptr : TryMappingGenericType(current.value_or(key), genericPart, depth);
+    if (genericPart.empty()) return nullptr;
+    const Type* element = TryMappingGenericType(current.value_or(key), genericPart, depth);
+    if (!element || !isArray) return element;
+    // The arguments were resolved for the element; the name asked for its array.
+    std::string array = ReflectionUtility::GetAssemblyQualifiedName(*element);
+    array.insert(std::min(array.rfind(','), array.size()), "[]");
+    return ReflectionUtility::GetType(array);
 }
 
 const Type* Resolve(std::string_view typeName, int depth) {

@@ -71,7 +71,10 @@ public:
         if (value != storedValue_) SendUpdateEvent(std::exchange(storedValue_, std::move(value)));
     }
     // Stores the value silently and tells whether it differed.
-    bool Update(T value) { return std::exchange(storedValue_, std::move(value)) != storedValue_; }
+    bool Update(T value) {
+        const T previous = std::exchange(storedValue_, std::move(value));
+        return previous != storedValue_;
+    }
     // Announces the current value as a change from this one.
     void SendUpdateEvent(const T& oldValue) {
         ValueChange();

@@ -1,3 +1,4 @@
+#include "engine/assets/Resources.h"
 #include "engine/core/Static.h"
 #include "engine/os/Files.h"
 #include "engine/scene/Scene.h"
@@ -8,6 +9,8 @@
 #include "sdk/foundation/core/ServiceAttributes.h"
 #include "sdk/foundation/host/InputService.h"
 #include "sdk/foundation/host/Platform.h"
+#include "sdk/foundation/json/Json.h"
+#include "sdk/foundation/utility/Semaphore.h"
 #include "tests/sdk/SdkTest.h"
 
 namespace Velmora::CoreTests {
@@ -64,6 +67,15 @@ struct EssentialProvider : BrokenProvider {
     static void Describe(TypeBuilder<EssentialProvider>& type) {
         type.Base<BrokenProvider>().Attribute(Initialization::kEssentialService);
     }
+};
+
+// Fails its first start.
+struct Fickle : CoreService {
+    void OnInitialize() override {
+        if (++starts == 1) throw std::runtime_error("not yet");
+    }
+    void OnDeinitialize() override {}
+    int starts = 0;
 };
 
 struct SlowHandler : Initialization::IRemoteConfigHandler {
@@ -211,6 +223,80 @@ TEST_F(CoreTest, TheExceptionPolicyFollowsPatches) {
     Exceptions::Throw(ArgumentException("late"));
     EXPECT_EQ(suppressed, 2);
     EXPECT_TRUE(WasLogged("Exception has not been thrown! late"));
+}
+
+TEST_F(CoreTest, TheServiceBasesOnlyWarnOfRepeatedCallsAndStillReleaseWhoWaits) {
+    Fickle fickle;
+    EXPECT_THROW(fickle.Initialize(), std::runtime_error);
+    EXPECT_FALSE(fickle.IsInitialized());
+    fickle.Initialize();
+    fickle.Initialize();
+    EXPECT_TRUE(fickle.IsInitialized() && fickle.starts == 2);
+    EXPECT_TRUE(WasLogged("Cannot initialize service of type 'Velmora.CoreTests.Fickle'. It's already initialized."));
+    fickle.Deinitialize();
+    fickle.Deinitialize();
+    EXPECT_TRUE(WasLogged("Cannot deinitialize service of type 'Velmora.CoreTests.Fickle'. It is not initialized."));
+
+    SlowProvider slow;
+    int deinitialized = 0;
+    slow.Deinitialized.Add([&] { ++deinitialized; });
+    slow.Deinitialize();
+    EXPECT_EQ(deinitialized, 1);
+    EXPECT_TRUE(WasLogged("Cannot deinitialize service of type 'Velmora.CoreTests.SlowProvider'. It is not"));
+    slow.Initialize();
+    slow.started(false);
+    EXPECT_FALSE(slow.IsInitialized());
+}
+
+TEST_F(CoreTest, OnlyTheTextTrueThrowsAndASemaphoreNeverGoesBelowZero) {
+    const std::pair<std::string, bool> policies[] = {
+        {R"({"throwExceptions":"True"})", true}, {R"({"throwExceptions":"TRUE"})", true},
+        {R"({"throwExceptions":"yes"})", false}, {R"({"throwExceptions":"1"})", false},
+        {R"({"other":"false"})", true},
+    };
+    for (const auto& [diagnostics, throws] : policies) {
+        Exceptions::Initialize(Json::GetPropertyTreeFromJson(diagnostics));
+        EXPECT_EQ(throws, [] {
+            try {
+                Exceptions::Throw(Exception("probe"));
+                return false;
+            } catch (const Exception&) {
+                return true;
+            }
+        }()) << diagnostics;
+    }
+
+    Semaphore semaphore;
+    std::vector<std::string> heard;
+    semaphore.Locked.Add([&] { heard.push_back("locked"); });
+    semaphore.Unlocked.Add([&] { heard.push_back("unlocked"); });
+    for (const auto step : {&Semaphore::Raise, &Semaphore::Raise, &Semaphore::Release, &Semaphore::Release})
+        (semaphore.*step)();
+    EXPECT_THAT(heard, ElementsAre("locked", "unlocked"));
+    // Thrown under the policy of the last case, and only logged under the other.
+    EXPECT_THROW(semaphore.Release(), Exception);
+    Exceptions::Initialize(Json::GetPropertyTreeFromJson(R"({"throwExceptions":"false"})"));
+    semaphore.Release();
+    EXPECT_TRUE(semaphore.IsUnlocked() && semaphore.Value() == 0);
+    EXPECT_THAT(heard, ElementsAre("locked", "unlocked"));
+    EXPECT_TRUE(WasLogged("Exception has not been thrown! Semaphore exception: Value is 0 when trying to release"));
+}
+
+TEST_F(CoreTest, ThePlatformFileNamesTheBuildsPlatform) {
+    const std::tuple<std::string, int, std::string> files[] = {
+        {"3", Platform::Android, "Android"},
+        {"6", 6, "Unknown"},
+        {"abc", Platform::Unknown, "Unknown"},
+        {" 12\n", Platform::Switch, "Nintendo Switch"},
+    };
+    for (const auto& [text, platform, name] : files) {
+        engine::Resources::AddFile(std::string(Platform::PlatformFileResourcePath) + ".txt", text);
+        Platform::ReloadCurrentPlatformFile();
+        EXPECT_EQ(Platform::Current(), platform) << text;
+        EXPECT_EQ(Platform::CurrentPlatformName(), name) << text;
+    }
+    EXPECT_EQ(Platform::GetPlatformName(Platform::MissingPlatformFile), "Unknown");
+    EXPECT_EQ(Platform::GetPlatformName(18), "Unknown");
 }
 
 }  // namespace Velmora::CoreTests

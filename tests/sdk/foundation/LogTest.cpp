@@ -6,6 +6,7 @@
 #include "engine/async/Task.h"
 #include "sdk/foundation/config/ConfigTools.h"
 #include "sdk/foundation/core/Exceptions.h"
+#include "sdk/foundation/logging/LoggerConfiguratorService.h"
 #include "tests/sdk/SdkTest.h"
 
 namespace Velmora {
@@ -89,6 +90,39 @@ TEST_F(LogTest, ABrokenConfigLeavesTheBuiltInOutput) {
     Log::Info("still here");
     EXPECT_TRUE(WasLogged("Corrupted config file. Check config.json."));
     EXPECT_TRUE(WasLogged("still here"));
+}
+
+// Everything to the engine's console, beside whatever else is configured.
+struct Twice : FilteredLogger::ILoggerOutputConfig {
+    FilteredLogger::CategoryList Categories() override {
+        const auto entry = [](FilteredLogger::Severity filter) {
+            return std::make_shared<FilteredLogger::Config::CategoryConfig>("Velmora", filter);
+        };
+        return {entry(FilteredLogger::Severity::Error), entry(FilteredLogger::kEverySeverity)};
+    }
+    FilteredLogger::Severity TypeFilter() const override { return FilteredLogger::kEverySeverity; }
+    const engine::Type* OutputProviderType() const override { return nullptr; }
+    bool DisableBuiltInOutput() const override { return false; }
+};
+
+TEST_F(LogTest, TheBuiltInOutputStandsInWhileNoConfigTurnsItOff) {
+    Log::Info("hidden");
+    const auto node = FilteredLoggerConfigurator::LoggerConfiguratorOutputLoader::LoggerOutputConfig();
+    ASSERT_TRUE(node);
+    Log::RemoveConfig(node);
+    Log::Info("shown");
+    Log::AddConfig(node);
+    Log::AddConfig(node);
+    Log::Info("hidden again");
+    EXPECT_THAT(Logged(LogKind::Info), ElementsAre("shown"));
+    EXPECT_THAT(Logged(LogKind::Warning), ElementsAre("You are trying to load already loaded config."));
+
+    // Of two entries for one category the first decides, as the warning says.
+    Log::SetAutogenerateCategories(true);
+    Log::AddConfig(std::make_shared<Twice>());
+    Log::Warning("once");
+    EXPECT_TRUE(WasLogged("' contains duplicate categories:\nVelmora\nFirst found category will be used"));
+    EXPECT_EQ(std::ranges::count(Logged(LogKind::Warning), "once"), 1);
 }
 
 TEST_F(LogTest, AWorkerNeverSeesTheLoggerHalfReconfigured) {
