@@ -1,6 +1,7 @@
 #include "engine/prefs/Prefs.h"
 #include "sdk/advertising/selectors/FirstReadySelector.h"
 #include "sdk/advertising/selectors/pattern/PatternSelector.h"
+#include "sdk/advertising/selectors/pattern/PatternSelectorConfigNode.h"
 #include "sdk/services/revenue/IBusinessLogicService.h"
 #include "tests/sdk/advertising/AdsTest.h"
 
@@ -163,6 +164,44 @@ TEST_F(SelectorTest, AnUnknownLetterFallsBackToMediation) {
     Settle(true, true);
     EXPECT_EQ(Watch(4), "mcmm");
     EXPECT_TRUE(WasLogged("Invalid pattern entry character \"x\"."));
+}
+
+TEST_F(SelectorTest, APatternWrapsOrStaysOnItsLastLetter) {
+    struct Walk {
+        std::string_view pattern;
+        bool loop;
+        std::string_view letters;  // the step before each success
+    };
+    for (const auto& [pattern, loop, letters] :
+         {Walk{"mcm", true, "mcmmc"}, {"MCM", false, "mcmmm"}, {"", true, "mm"}, {"oBc", false, "bbccc"}}) {
+        PatternEntryPlayer player(PatternEntryPlayer::DefaultName, pattern, loop);
+        std::string seen;
+        for (std::size_t step = 0; step < letters.size(); ++step, player.AdvanceStep()) {
+            seen += GetChar(player.CurrentStep());
+        }
+        EXPECT_EQ(seen, letters) << pattern;
+    }
+
+    for (const auto& [index, loop, kept] : {std::tuple{-3, true, 0}, {7, true, 0}, {7, false, 2}, {3, false, 2}}) {
+        PatternEntryPlayer player(PatternEntryPlayer::PayerName, "cmm", loop);
+        int changes = 0;
+        player.OnStepChanged.Add([&] { ++changes; });
+        player.SetIndex(index);
+        EXPECT_EQ(player.Index(), kept) << index << loop;
+        EXPECT_EQ(changes, 1);
+    }
+}
+
+TEST_F(SelectorTest, ValidationKeepsOnlyTheLettersOfPatterns) {
+    StartSdk();
+    PatternSelectorConfigNode node;
+    node.selectorConfigManual.defaultPattern = "M c-B!o";
+    node.selectorConfigManual.payerPattern = "x-!";
+    node.Validate();
+    EXPECT_EQ(node.selectorConfigManual.defaultPattern, "mcbo");
+    EXPECT_EQ(node.selectorConfigManual.payerPattern, "m");
+    EXPECT_THAT(Logged(engine::LogKind::Warning),
+                Contains(HasSubstr("[PatternSelectorConfigNode]: m c-b!o contained invalid characters.")));
 }
 
 }  // namespace
