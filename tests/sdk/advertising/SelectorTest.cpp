@@ -2,6 +2,7 @@
 #include "sdk/advertising/selectors/FirstReadySelector.h"
 #include "sdk/advertising/selectors/pattern/PatternSelector.h"
 #include "sdk/advertising/selectors/pattern/PatternSelectorConfigNode.h"
+#include "sdk/revenue/IapRevenueTracking.h"
 #include "sdk/services/revenue/IBusinessLogicService.h"
 #include "tests/sdk/advertising/AdsTest.h"
 
@@ -92,6 +93,29 @@ TEST_F(SelectorTest, APayerFollowsThePayerPatternWhichAPurchaseRestarts) {
     EXPECT_EQ(engine::Prefs::GetInt("PatternSelector_PayerPatternIndex_Rewarded"), 2);
     revenue->TrackCustomPurchase(2, "USD", "gems");
     EXPECT_EQ(Watch(2), "cm");
+}
+
+TEST_F(SelectorTest, AReturningPayerGoesOnFromThePlaceStoredInThePayerPattern) {
+    constexpr const char* kKey = "PatternSelector_PayerPatternIndex_Rewarded";
+    for (const auto& [persist, letters, stored] : {std::tuple{"true", "mcc", 2}, {"false", "mmm", 5}}) {
+        const bool returns = bool(Service());
+        if (returns) RestartProcess();
+        desktop::Automation::consent = desktop::ConsentAnswer::Accept;
+        engine::Prefs::SetBool(Velmora::BusinessLogic::IapRevenueTracking::PurchaseMadePrefsKey, true);
+        engine::Prefs::SetInt(kKey, 5);
+        Configure(std::string(R"({"PatternSelectorConfigNode": {"selectorConfigManual": {"persistData": )") + persist +
+                  "}}}");
+        if (returns) {
+            StartSdk();
+        } else {
+            Start(R"("payerPatternOn": true, "payerPattern": "mmc")");
+        }
+        Settle(true, true);
+        Wait(1);
+        // The first ad was chosen at the start, before revenue analytics could tell of the purchase.
+        EXPECT_EQ(Watch(3), letters) << persist;
+        EXPECT_EQ(engine::Prefs::GetInt(kKey), stored) << persist;
+    }
 }
 
 TEST_F(SelectorTest, ReportsWhatMediationMissedOnceItHasBeenSeen) {
