@@ -111,7 +111,6 @@ void DummyProviderBase::Show(const std::string& placement) {
 
     Log::InfoFormat("[{0}] Show() called, IsReady={1}", *this, IsReady());
     currentResult_ = CreateResult(placement);
-    currentResult_->Placement = placement;
     showRoutine_.Stop();
     if (IsReady() && configuration_) {
         showRoutine_ = Start(ShowRoutine(placement));

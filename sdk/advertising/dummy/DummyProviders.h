@@ -14,6 +14,8 @@ public:
 
 private:
     ResultPtr CreateResult(const std::string& placement) const override {
+        // An app-open ad tells by its placement that it was only a stand-in.
+        if constexpr (std::same_as<T, IAppOpenAdResult>) return std::make_shared<Result>("dummyAppOpen " + placement);
         const auto result = std::make_shared<Result>(placement);
         result->ProviderType = &GetType();
         if constexpr (std::same_as<T, IRewardedAdResult>) {

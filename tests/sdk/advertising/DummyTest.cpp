@@ -93,6 +93,19 @@ TEST_F(DummyTest, AppOpenAdsKeepTheirDistanceFromEachOtherAndFromVideos) {
     EXPECT_TRUE(AppOpenAdShows());
 }
 
+TEST_F(DummyTest, AnAppOpenStandInSaysSoInItsPlacement) {
+    Prefs::SetString("AppOpenInitialLaunchDate", "yesterday");
+    Prefs::SetString("LastAppOpenAdShowTime", "never");
+    StartSdk();
+    Wait(2.1);
+    std::vector<std::string> placements;
+    AppOpenAds()->Controller()->Finished.Add(
+        [&](const IAppOpenAdResult& result) { placements.push_back(result.Placement); });
+    ASSERT_TRUE(AppOpenAdShows());
+    Wait(5);
+    EXPECT_THAT(placements, ElementsAre(StartsWith("dummyAppOpen ")));
+}
+
 TEST_F(DummyTest, AColdLaunchShowsAnAppOpenAdUnlessItIsSwitchedOffRemotely) {
     Configure(R"({"AppOpenAdsConfigNode": {"configuration": {"showAutomaticallyOnColdLaunch": true}}})");
     StartSdk();

@@ -3,6 +3,7 @@
 #include "desktop/services/ConsentScreen.h"
 #include "engine/core/Format.h"
 #include "engine/scene/Scene.h"
+#include "sdk/advertising/levelplay/LevelPlayConfigNode.h"
 #include "tests/sdk/advertising/AdsTest.h"
 
 using namespace testing;
@@ -140,6 +141,25 @@ TEST_F(MediationTest, ABannerCountsAClickOnceRefreshesAndComesBackAfterItsDestru
     Rewarded()->Show();
     CloseAdAfter(0.1);
     EXPECT_FALSE(IsBannerUp());
+}
+
+TEST_F(MediationTest, TheConfigurationSplitsUnitIdsAndPicksTheSegmentOfAPrice) {
+    using namespace ads::LevelPlay;
+    LevelPlayConfigNode node;
+    node.adUnitsConfiguration.rewardedIds = " r1 , r2,, r3";
+    EXPECT_THAT(node.GetAdUnitIds(AdFormat::Rewarded), ElementsAre("r1", "r2", "", "r3"));
+    EXPECT_THAT(node.GetAdUnitIds(AdFormat::Banner), ElementsAre(""));
+
+    std::ranges::reverse(node.dynamicSegments);
+    node.Validate();
+    EXPECT_EQ(node.dynamicSegments.front().segmentName, "HighestValuable");
+    for (const auto& [ecpm, segment] : {std::pair<double, std::string>{100, "HigherValuable"},
+                                        {0, "LowestValuable"},
+                                        {300, "HighestValuable"},
+                                        {301, ""}}) {
+        const DynamicSegment* found = node.FindSegment(ecpm);
+        EXPECT_EQ(found ? found->segmentName : "", segment) << ecpm;
+    }
 }
 
 }  // namespace

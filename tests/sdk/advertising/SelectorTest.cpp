@@ -1,6 +1,8 @@
 #include "engine/prefs/Prefs.h"
 #include "sdk/advertising/selectors/FirstReadySelector.h"
 #include "sdk/advertising/selectors/pattern/PatternSelector.h"
+#include "sdk/advertising/selectors/pattern/PatternSelectorConfigNode.h"
+#include "sdk/revenue/IapRevenueTracking.h"
 #include "sdk/services/revenue/IBusinessLogicService.h"
 #include "tests/sdk/advertising/AdsTest.h"
 
@@ -93,6 +95,29 @@ TEST_F(SelectorTest, APayerFollowsThePayerPatternWhichAPurchaseRestarts) {
     EXPECT_EQ(Watch(2), "cm");
 }
 
+TEST_F(SelectorTest, AReturningPayerGoesOnFromThePlaceStoredInThePayerPattern) {
+    constexpr const char* kKey = "PatternSelector_PayerPatternIndex_Rewarded";
+    for (const auto& [persist, letters, stored] : {std::tuple{"true", "mcc", 2}, {"false", "mmm", 5}}) {
+        const bool returns = bool(Service());
+        if (returns) RestartProcess();
+        desktop::Automation::consent = desktop::ConsentAnswer::Accept;
+        engine::Prefs::SetBool(Velmora::BusinessLogic::IapRevenueTracking::PurchaseMadePrefsKey, true);
+        engine::Prefs::SetInt(kKey, 5);
+        Configure(std::string(R"({"PatternSelectorConfigNode": {"selectorConfigManual": {"persistData": )") + persist +
+                  "}}}");
+        if (returns) {
+            StartSdk();
+        } else {
+            Start(R"("payerPatternOn": true, "payerPattern": "mmc")");
+        }
+        Settle(true, true);
+        Wait(1);
+        // The first ad was chosen at the start, before revenue analytics could tell of the purchase.
+        EXPECT_EQ(Watch(3), letters) << persist;
+        EXPECT_EQ(engine::Prefs::GetInt(kKey), stored) << persist;
+    }
+}
+
 TEST_F(SelectorTest, ReportsWhatMediationMissedOnceItHasBeenSeen) {
     Start();
     CrossPromo().Settle(true);
@@ -163,6 +188,44 @@ TEST_F(SelectorTest, AnUnknownLetterFallsBackToMediation) {
     Settle(true, true);
     EXPECT_EQ(Watch(4), "mcmm");
     EXPECT_TRUE(WasLogged("Invalid pattern entry character \"x\"."));
+}
+
+TEST_F(SelectorTest, APatternWrapsOrStaysOnItsLastLetter) {
+    struct Walk {
+        std::string_view pattern;
+        bool loop;
+        std::string_view letters;  // the step before each success
+    };
+    for (const auto& [pattern, loop, letters] :
+         {Walk{"mcm", true, "mcmmc"}, {"MCM", false, "mcmmm"}, {"", true, "mm"}, {"oBc", false, "bbccc"}}) {
+        PatternEntryPlayer player(PatternEntryPlayer::DefaultName, pattern, loop);
+        std::string seen;
+        for (std::size_t step = 0; step < letters.size(); ++step, player.AdvanceStep()) {
+            seen += GetChar(player.CurrentStep());
+        }
+        EXPECT_EQ(seen, letters) << pattern;
+    }
+
+    for (const auto& [index, loop, kept] : {std::tuple{-3, true, 0}, {7, true, 0}, {7, false, 2}, {3, false, 2}}) {
+        PatternEntryPlayer player(PatternEntryPlayer::PayerName, "cmm", loop);
+        int changes = 0;
+        player.OnStepChanged.Add([&] { ++changes; });
+        player.SetIndex(index);
+        EXPECT_EQ(player.Index(), kept) << index << loop;
+        EXPECT_EQ(changes, 1);
+    }
+}
+
+TEST_F(SelectorTest, ValidationKeepsOnlyTheLettersOfPatterns) {
+    StartSdk();
+    PatternSelectorConfigNode node;
+    node.selectorConfigManual.defaultPattern = "M c-B!o";
+    node.selectorConfigManual.payerPattern = "x-!";
+    node.Validate();
+    EXPECT_EQ(node.selectorConfigManual.defaultPattern, "mcbo");
+    EXPECT_EQ(node.selectorConfigManual.payerPattern, "m");
+    EXPECT_THAT(Logged(engine::LogKind::Warning),
+                Contains(HasSubstr("[PatternSelectorConfigNode]: m c-b!o contained invalid characters.")));
 }
 
 }  // namespace

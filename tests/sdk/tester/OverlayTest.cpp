@@ -2,9 +2,11 @@
 #include "engine/os/Files.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/render/Camera.h"
+#include "sdk/advertising/selectors/EventHistory.h"
 #include "sdk/foundation/core/CoreService.h"
 #include "sdk/foundation/testerui/CrashTest.h"
 #include "sdk/foundation/testerui/ICustomParameter.h"
+#include "sdk/revenue/EventHistory.h"
 #include "sdk/services/remoteconfig/IFirebaseRemoteConfigService.h"
 #include "sdk/tester/configuration/PrefsParam.h"
 #include "sdk/tester/fps/FpsCounterService.h"
@@ -283,6 +285,26 @@ TEST_F(OverlayTest, WidgetsRememberTheirValuesAndLogsKeepTheLatestLines) {
     EXPECT_THAT(lines[0]->Text(), HasSubstr("2 lines removed"));
     EXPECT_EQ(lines[1]->Text(), "→ 3");
     EXPECT_EQ(log->Foldout()->Text(), "Logs (12)");
+}
+
+TEST_F(OverlayTest, EventLogsKeepTheLatestTwentyEventsUnderTheirTitles) {
+    ElementFactory factory;
+    Velmora::BusinessLogic::EventHistory tracker("IapRevenueTracking");
+    Velmora::Advertisements::Selectors::EventHistory selector("Rewarded");
+    for (const auto& [log, title] :
+         {std::pair<EventLog*, std::string>{&tracker, "Iap Revenue Tracking"}, {&selector, "Rewarded"}}) {
+        const FoldoutPtr foldout = log->GetVisualElement(factory);
+        EXPECT_EQ(foldout->Text(), title + " Event Log");
+        EXPECT_EQ(foldout->Content().FindAll<panels::Label>().front()->Text(), "Nothing logged yet.");
+
+        for (int event = 1; event <= 21; ++event) log->AddToHistory(std::to_string(event));
+        EXPECT_EQ(foldout->Text(), title + " Event Log (21)");
+        const auto lines = foldout->Content().FindAll<panels::Label>();
+        ASSERT_EQ(lines.size(), 1 + 2 * 20u) << title;
+        EXPECT_EQ(lines[0]->Text(), "(1 earlier entries removed)");
+        EXPECT_EQ(lines[2]->Text(), "2");
+        EXPECT_EQ(lines.back()->Text(), "21");
+    }
 }
 
 }  // namespace
