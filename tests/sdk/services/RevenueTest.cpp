@@ -8,6 +8,8 @@
 #include "sdk/legacy/RegisterTypes.h"
 #include "sdk/legacy/Sorvik.h"
 #include "sdk/revenue/BusinessLogicService.h"
+#include "sdk/revenue/EventHistory.h"
+#include "sdk/tester/toolkit/ElementFactory.h"
 #include "tests/sdk/services/ServicesTest.h"
 
 using namespace Velmora::Advertisements;
@@ -121,6 +123,28 @@ TEST_F(RevenueTest, AShowReachesAnalyticsAndTheLegacyEventsWithOneClick) {
     EXPECT_TRUE(CalledInOrder({"analytics logEvent ad ad_type=rewarded ad_location=shop", "analytics logEvent ad_video",
                                "analytics logEvent ad_fail"}));
     EXPECT_THAT(heard, ElementsAre("cancel", "fail"));
+}
+
+TEST_F(RevenueTest, AnEventLogShowsTheLatestTwentyEventsAndCountsTheOlderOnes) {
+    Velmora::TesterGUI::ElementFactory factory;
+    EventHistory history("AdImpressionTracking");
+    const auto foldout = history.GetVisualElement(factory);
+    const auto texts = [&] {
+        std::vector<std::string> shown;
+        for (const auto& label : foldout->Content().FindAll<engine::panels::Label>()) shown.push_back(label->Text());
+        return shown;
+    };
+    EXPECT_EQ(foldout->Text(), "Ad Impression Tracking Event Log");
+    EXPECT_THAT(texts(), ElementsAre("Nothing logged yet."));
+
+    for (int event = 1; event <= 25; ++event) history.AddToHistory("event " + std::to_string(event));
+    EXPECT_EQ(foldout->Text(), "Ad Impression Tracking Event Log (25)");
+    const std::vector<std::string> shown = texts();
+    ASSERT_EQ(shown.size(), 1 + 2 * EventHistory::HistoryLength);
+    EXPECT_EQ(shown.front(), "(5 earlier entries removed)");
+    EXPECT_THAT(shown[1], testing::MatchesRegex("[0-9]{4}-[0-9]{2}-[0-9]{2}  : [0-9]{2}:[0-9]{2}:[0-9]{2}"));
+    EXPECT_EQ(shown[2], "event 6");
+    EXPECT_EQ(shown.back(), "event 25");
 }
 
 }  // namespace
