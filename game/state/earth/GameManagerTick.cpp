@@ -105,10 +105,10 @@ void ShowPrestige(DataManager& data) {
     SetActiveIfPresent(ui->g_prestigeHUDButton, true);
     if (!data.IsPrestigeUnlocked) {
         data.IsPrestigeUnlocked = true;
-        SetTextIfPresent(ui->t_PrestigeHUDText, Format("{0:##.###}x", data.CurrentNewPrestige));
+        SetTextIfPresent(ui->t_PrestigeHUDText, NumberFormatter::Decimals(data.CurrentNewPrestige, "##.###") + "x");
         return;
     }
-    const std::string factor = Format("{0:##.##}x", data.CurrentNewPrestige);
+    const std::string factor = NumberFormatter::Decimals(data.CurrentNewPrestige, "##.##") + "x";
     SetTextIfPresent(ui->t_PrestigeHUDText, factor);
     SetTextIfPresent(ui->t_PrestigeScreenMessage,
                      Concat(GetText("prestige_screen_text_1"), " ", factor, " ", GetText("prestige_screen_text_2")));
