@@ -31,6 +31,8 @@ private:
     // Its first child is the part that rises.
     engine::Ref<engine::Node> Model() const;
     engine::Ref<CountryElement> Home() const;
+    // The name of that country in the player's language.
+    std::string CountryText() const;
 
     float f_ScaleRange = 0;  // how deep the scene buries it
 };
