@@ -42,7 +42,8 @@ void CountPlayTime() {
 }
 
 std::string RefillText(std::string_view whatKey, TimeSpan left) {
-    return Format("Next {0} in {1:00}.{2:00}:{3:00}", GetText(whatKey), left.Hours(), left.Minutes(), left.Seconds());
+    const std::string clock = Format("{0:00}.{1:00}:{2:00}", left.Hours(), left.Minutes(), left.Seconds());
+    return GetText("next_refill", {GetText(whatKey), clock});
 }
 
 void RefillVideoSpins() {
