@@ -16,6 +16,8 @@ public:
 
     // The magnifier on its card.
     void Zoom();
+    // The name of its country in the player's language.
+    std::string CountryText() const;
 
     // Set by the designer. Its country is the first of these that is set; with none, it is open from the start.
     std::string ElementCountryName;
@@ -31,8 +33,6 @@ private:
     // Its first child is the part that rises.
     engine::Ref<engine::Node> Model() const;
     engine::Ref<CountryElement> Home() const;
-    // The name of that country in the player's language.
-    std::string CountryText() const;
 
     float f_ScaleRange = 0;  // how deep the scene buries it
 };
