@@ -24,7 +24,7 @@ void GiveGems(int gems, const Ref<Node>& from) {
 void GiveFreeGems(int gems, const Ref<Node>& from, const std::string& greeting) {
     GiveGems(gems, from);
     const std::string what = GetText("free_diamonds");
-    GameManager::Instance()->OpenPopup(what + "!", Concat(greeting, GetText("you_have_got"), " ", gems, " ", what));
+    GameManager::Instance()->OpenPopup(what + "!", greeting + GetText("you_have_got_free_diamonds", {ToText(gems)}));
 }
 
 void ExtendDoubleBoost(float seconds) {

@@ -87,7 +87,8 @@ void DataManager::ObtainPrestige() {
 }
 
 void DataManager::ShowPrestigeFactor() {
-    t_PrestigeScreenText->SetText(Format("{0} : {1:##.##}x", GetText("new_text_237"), NewPrestige));
+    t_PrestigeScreenText->SetText(
+        Format("{0} : {1}x", GetText("new_text_237"), NumberFormatter::Decimals(NewPrestige, "##.##")));
 }
 
 Routine DataManager::AnimatePrestigeAndReset() {

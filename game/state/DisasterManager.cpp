@@ -3,6 +3,7 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "game/presentation/text/LocalizationManager.h"
 #include "game/state/WorldManager.h"
 
 namespace game {
@@ -16,12 +17,11 @@ struct Titles {
     const char* withMars;
 };
 
+// The keys of the titles, by the layer that was struck.
 constexpr Titles kTitles[] = {
-    {"DISASTER : OXYGEN DEPLETED", "DISASTER : WEAK MAGNETIC SHIELD"},
-    {"DISASTER : EXTREME HEAT", "DISASTER : HIGH ENERGETIC RAYS"},
-    {"DISASTER : RADIATION", "DISASTER : SPACE ELECTRIC FIELD"},
-    {"DISASTER : ULTRAVIOLET RAYS", "DISASTER : SPACE RADIATION"},
-    {"DISASTER : METEOR STRIKE", "DISASTER : SUN RADIATION"},
+    {"disaster_oxygen", "disaster_magnetic_shield"},   {"disaster_heat", "disaster_energetic_rays"},
+    {"disaster_radiation", "disaster_electric_field"}, {"disaster_ultraviolet", "disaster_space_radiation"},
+    {"disaster_meteor", "disaster_sun_radiation"},
 };
 
 }  // namespace
@@ -45,7 +45,7 @@ void DisasterManager::StrikeDisaster(int index) {
     for (const Ref<Node>& cause : causesWithMars) cause->SetActive(hasMars);
     for (const Ref<Image>& planet : planetPictures) planet->sprite = IsMars(ActiveWorld()) ? marsSprite : earthSprite;
     if (index >= 0 && index < std::ssize(kTitles)) {
-        t_Title->SetText(hasMars ? kTitles[index].withMars : kTitles[index].beforeMars);
+        t_Title->SetText(GetText(hasMars ? kTitles[index].withMars : kTitles[index].beforeMars));
     }
     for (const Ref<WorldManager>& world : WorldManager::All()) {
         if (world->GetEconomy().IsUnlocked()) world->SufferDisaster();

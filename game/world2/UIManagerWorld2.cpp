@@ -72,7 +72,7 @@ void UIManagerWorld2::OnStart() {
     OpenCountriesOf(kAfrica);
     for (const Continent continent : kContinents) {
         lockedCountriesPopupTxtList[continent]->SetText(
-            Concat(GetText("new_text_222"), " ", GetText(kContinentNameKeys[continent]), " ", GetText("new_text_223")));
+            GetText("create_continent_first", {GetText(kContinentNameKeys[continent])}));
     }
 }
 

@@ -26,7 +26,7 @@ std::string Gates::Text() const {
         if (!gate.isRequired || gate.rule->threshold.empty()) continue;
         const GateReading reading = gate.rule->read(gate.rule->position);
         const std::string needed = reading.isAbbreviated ? DataManager::GetString(gate.needed) : ToText(gate.needed);
-        const std::string entry = Concat(needed, " ", GetText(reading.nameKey));
+        const std::string entry = GetText("gate_needed", {needed, GetText(reading.nameKey)});
         text += Concat(" ", gate.IsMet() ? Concat("<color=#5DE399>", entry, "</color>") : entry, " |");
     }
     return TrimEnd(text, "|");

@@ -73,8 +73,8 @@ void Make100Element::BuyRepeatedly() {
 
 // It names the whole batch, also where less had room.
 void Make100Element::AnnounceBatch() const {
-    UIManager::Instance()->EnableUnlockItemMessage(
-        Concat(BatchSize(), " ", DisplayName(), " ", GetText("new_text_686")), ElementTexture);
+    UIManager::Instance()->EnableUnlockItemMessage(GetText("batch_added", {ToText(BatchSize()), DisplayName()}),
+                                                   ElementTexture);
 }
 
 void Make100Element::Refresh() {

@@ -171,7 +171,7 @@ void Element::CelebrateActivation() const {
     const auto ui = UIManager::Instance();
     const bool isAI = index == GameManager::kAI;
     if (isAI && Economy(World::Mars).IsUnlocked()) {
-        ui->EnableActivationMessage(Concat(DisplayName(), " Unlocked & ", GetText("mars"), " Activated"));
+        ui->EnableActivationMessage(GetText("mars_activated", {DisplayName()}));
         ParticleManager::Instance()->GenerateSparkles(t_ElementName->GetNode());
     } else {
         AnnounceUnlock();

@@ -115,8 +115,7 @@ void RandomRewardManager::GetFreeDiamonds() {
 void RandomRewardManager::GetFreeTimeTravel() {
     SetActiveIfPresent(g_TimeTravelPopUp, false);
     const std::string energy = DataManager::GetString(TimeTravelManager::GetTimeWarpEnergy(kWarpSeconds / 5));
-    GameManager::Instance()->OpenPopup(GetText("time_traveled"),
-                                       Concat(GetText("you_time_travelled"), " ", energy, " ", GetText("energy")));
+    GameManager::Instance()->OpenPopup(GetText("time_traveled"), GetText("time_travelled_energy", {energy}));
     GiveTimeWarp(kWarpSeconds / 5);
 }
 

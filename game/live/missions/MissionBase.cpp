@@ -72,12 +72,12 @@ std::string MissionBase::Title() const {
     const std::string amount = DataManager::GetString(RequiredAmount);
     switch (missionType) {
         case MissionType::Upgrade: return GetText("mission_upgrade", {SubjectName(), amount});
-        case MissionType::Unlock: return Concat(GetText("unlock.title"), " ", SubjectName());
-        case MissionType::Earn: return Concat(GetText("earn.title"), " ", amount, " ", GetText("energy"));
+        case MissionType::Unlock: return GetText("mission_unlock", {SubjectName()});
+        case MissionType::Earn: return GetText("mission_earn", {amount});
         case MissionType::UnlockPlanet: break;
     }
     if (!Planet()) return {};
-    return Concat(GetText("unlock.title"), " ", GetText(Planet() == World::Mars ? "mars" : "world_2_0"));
+    return GetText("mission_unlock", {GetText(Planet() == World::Mars ? "mars" : "world_2_0")});
 }
 
 Sprite MissionBase::Icon() const {

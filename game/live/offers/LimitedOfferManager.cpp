@@ -43,8 +43,7 @@ void Grant(const Bundle& bundle) {
     GiveGems(bundle.gems);
     SpinWheelManager::Instance()->CurrentSpinSheelsAvailable += bundle.spins;
     GameManager::Instance()->OpenPopup(
-        GetText("new_text_250"), Concat(GetText("you_have_got"), " ", bundle.gems, " ", GetText("diamonds"), ", ",
-                                        bundle.spins, " ", GetText("spin"), " & ", energy, " ", GetText("energy")));
+        GetText("new_text_250"), GetText("you_have_got_bundle", {ToText(bundle.gems), ToText(bundle.spins), energy}));
 }
 
 }  // namespace

@@ -55,14 +55,13 @@ void Pay(const Prize& prize) {
     switch (prize.kind) {
         case Prize::Boost:
             MultiplyBoost(prize.value, prize.seconds);
-            return Announce(Concat(" ", GetText("you_will_now"), " ", prize.value, "x ", GetText("energy"), " for ",
-                                   prize.seconds, " ", GetText("seconds")));
+            return Announce(" " + GetText("wheel_boost_won", {ToText(prize.value), ToText(prize.seconds)}));
         case Prize::Diamonds:
             GiveGems(ToInt(prize.value));
-            return Announce(Concat(GetText("you_have_got"), " ", prize.value, " Diamonds"));
+            return Announce(GetText("you_have_got_diamonds", {ToText(prize.value)}));
         case Prize::Spin:
             SpinWheelManager::Instance()->CurrentSpinSheelsAvailable += ToInt(prize.value);
-            return Announce(Concat(GetText("you_have_got"), " ", prize.value, " Free Spin"));
+            return Announce(GetText("you_have_got_spins", {ToText(prize.value)}));
         case Prize::Warp: return GiveTimeWarp(prize.value);
     }
 }

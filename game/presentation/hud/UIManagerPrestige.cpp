@@ -82,10 +82,11 @@ void UIManager::RefreshPrestigeScreen() {
     t_CurrentPrestige->SetText(GetText("prestige"));
     t_NumberOfTimesPrestiged->SetText(
         Concat(GetText("number_of_times_prestige"), " : ", data->PrestigePointsActualGained.Get()));
-    t_PrestigeScreenMessage->SetText(Format("{0} {1:0.##}x {2}", GetText("prestige_screen_text_1"),
-                                            data->CurrentNewPrestige, GetText("prestige_screen_text_2")));
+    t_PrestigeScreenMessage->SetText(Format("{0} {1}x {2}", GetText("prestige_screen_text_1"),
+                                            NumberFormatter::Decimals(data->CurrentNewPrestige),
+                                            GetText("prestige_screen_text_2")));
     t_PrestigeScreenTotalMessage->SetText(
-        Format("{0} : {1:0.##}x", GetText("prestige_screen_after_text"), FactorAfterPrestige()));
+        Format("{0} : {1}x", GetText("prestige_screen_after_text"), NumberFormatter::Decimals(FactorAfterPrestige())));
 
     g_PrestigeAcceptButton->SetActive(data->IsPrestigeUnlocked);
     g_PrestigeUnlockButton->SetActive(!data->IsPrestigeUnlocked);

@@ -79,6 +79,11 @@ std::optional<std::string> LocalizationManager::FindText(std::string_view key) {
     return std::nullopt;
 }
 
+char LocalizationManager::DecimalSeparator() {
+    const int id = currentLanguageID();
+    return id >= 0 && id < kLanguageCount ? decimalSeparators[id] : '.';
+}
+
 std::string LocalizationManager::LocalizedAsset(std::string_view path) {
     const int id = currentLanguageID();
     if (id < 0 || id >= kLanguageCount) return std::string(path);

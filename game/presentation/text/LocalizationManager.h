@@ -19,6 +19,8 @@ public:
     static constexpr std::array<std::string_view, 11> languageFiles = {
         "english", "french",   "portuguese",         "italian", "russian", "chinese_traditional", "spanish",
         "german",  "japanese", "chinese_simplified", "korean"};
+    // What each of them writes between the whole part of a number and its fraction, in the same order.
+    static constexpr std::array<char, 11> decimalSeparators = {'.', ',', ',', ',', ',', '.', ',', ',', '.', '.', '.'};
 
     // The text in the current language, or else in English, or else "Undefined".
     static std::string GetText(std::string_view key);
@@ -27,6 +29,9 @@ public:
     static std::string GetText(std::string_view key, std::initializer_list<std::string_view> values);
     // A text asset in the current language: the file of the same path in the language's folder, where there is one.
     static std::string LocalizedAsset(std::string_view path);
+
+    // The decimal separator of the current language; a point until one is chosen.
+    static char DecimalSeparator();
 
     // -1 until the first start.
     static engine::Saved<int>& currentLanguageID();

@@ -73,11 +73,9 @@ void GameManager::Update2x() {
 }
 
 void GameManager::WatchAndGet2XEnergy() {
-    const std::string boost = " 2X " + GetText("energy");
     OpenPopup(
-        GetText("get") + boost,
-        Concat(GetText("watch_a_video"), boost, " for ", kFreeBoostSeconds, " ", GetText("seconds")),
-        [this] { PopupFor2X(); }, true);
+        GetText("boost_2x_title"), GetText("boost_2x_video", {ToText(kFreeBoostSeconds)}), [this] { PopupFor2X(); },
+        true);
 }
 
 void GameManager::PopupFor2X() {

@@ -42,7 +42,8 @@ void CountPlayTime() {
 }
 
 std::string RefillText(std::string_view whatKey, TimeSpan left) {
-    return Format("Next {0} in {1:00}.{2:00}:{3:00}", GetText(whatKey), left.Hours(), left.Minutes(), left.Seconds());
+    const std::string clock = Format("{0:00}.{1:00}:{2:00}", left.Hours(), left.Minutes(), left.Seconds());
+    return GetText("next_refill", {GetText(whatKey), clock});
 }
 
 void RefillVideoSpins() {
@@ -105,10 +106,10 @@ void ShowPrestige(DataManager& data) {
     SetActiveIfPresent(ui->g_prestigeHUDButton, true);
     if (!data.IsPrestigeUnlocked) {
         data.IsPrestigeUnlocked = true;
-        SetTextIfPresent(ui->t_PrestigeHUDText, Format("{0:##.###}x", data.CurrentNewPrestige));
+        SetTextIfPresent(ui->t_PrestigeHUDText, NumberFormatter::Decimals(data.CurrentNewPrestige, "##.###") + "x");
         return;
     }
-    const std::string factor = Format("{0:##.##}x", data.CurrentNewPrestige);
+    const std::string factor = NumberFormatter::Decimals(data.CurrentNewPrestige, "##.##") + "x";
     SetTextIfPresent(ui->t_PrestigeHUDText, factor);
     SetTextIfPresent(ui->t_PrestigeScreenMessage,
                      Concat(GetText("prestige_screen_text_1"), " ", factor, " ", GetText("prestige_screen_text_2")));

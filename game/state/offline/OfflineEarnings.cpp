@@ -137,10 +137,9 @@ void OfflineEarnings::PayBonus(float multiplier) {
     world_->Earn(bonus);
     isDirectCloseFromOffline_ = false;
     CloseOfflineScreen();
-    GameManager::Instance()->OpenPopup(
-        GetText("times_more_energy", {ToText(multiplier)}),
-        Concat(GetText("you_have_got"), " +", DataManager::GetString(bonus), " ", GetText("energy")),
-        [this] { ShowGainEffect(); });
+    GameManager::Instance()->OpenPopup(GetText("times_more_energy", {ToText(multiplier)}),
+                                       GetText("you_have_got_energy", {DataManager::GetString(bonus)}),
+                                       [this] { ShowGainEffect(); });
 }
 
 void OfflineEarnings::CloseOfflineScreen() {

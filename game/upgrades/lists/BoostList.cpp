@@ -51,7 +51,7 @@ void BoostList::SetElement(const BoostTrack& track) const {
     const int step = UpgradesDone(track);
     const bool isFree = track.CostOfUpgrades[step] <= 0;
     const std::string percentage = isFree ? FreeBoostPercentage() : ToText(track.Multiplier[step] * 100, "0");
-    const std::string name = world_ == World::Mars2 ? track.element->DisplayName() : track.element->ElementName;
+    const std::string name = track.element->DisplayName();
     track.row.OfferAs(isFree);
     track.row.ShowCost(track.CostOfUpgrades[step]);
     track.row.SetText("Text", Concat(percentage, "%", GetText("more_energy_boost"), " ", name));

@@ -109,10 +109,10 @@ void ContinentsPoliticalElement::SetCountries() {
 
 bool ContinentsPoliticalElement::SetCountry(const Country& country) {
     if (Material->GetFloat("_BakeCut") < country.UnlockValue) {
-        country.ShowCovered(Concat(GetText("reveal_more"), " ", element->DisplayName(), " ", GetText("to_unlock")));
+        country.ShowCovered(GetText("reveal_to_unlock", {element->DisplayName()}));
         return false;
     }
-    country.ShowRevealed(Concat(GetText("to_explore"), " ", element->DisplayName(), " : ", GetText("zoom_info")));
+    country.ShowRevealed(GetText("explore_with", {element->DisplayName()}));
     if (country.NewlyUnlocked() == Country::kCovered) {
         country.NewlyUnlocked() = Country::kNew;
         IsAnyNewCountryAvailableToView() = true;
@@ -161,8 +161,9 @@ void ContinentsPoliticalElement::UnlockCountryInfo(const Country& country) {
     countrToUnlock = country;
     if (country.IsInfoUnlocked()) return GameManagerWorld2::Instance()->OpenInfoPopup(country);
     GameManager::Instance()->OpenPopup(
-        Concat(GetText("unlock_facts_of"), " ", country.CountryName, "?"), GetText("watch_unlock_info"),
-        [self = Ref(this)] { self->AskForVideoToUnlockInfo(); }, /*isClose=*/true);
+        Concat(GetText("unlock_facts_of"), " ", GameManagerWorld2::Instance()->CountryDisplayName(country.CountryName),
+               "?"),
+        GetText("watch_unlock_info"), [self = Ref(this)] { self->AskForVideoToUnlockInfo(); }, /*isClose=*/true);
 }
 
 void ContinentsPoliticalElement::AskForVideoToUnlockInfo() {

@@ -68,18 +68,23 @@ Ref<CountryElement> LandMarkElement::Home() const {
     return {};
 }
 
+std::string LandMarkElement::CountryText() const {
+    const Ref<CountryElement> home = Home();
+    return home ? home->DisplayName() : ElementCountryName;
+}
+
 bool LandMarkElement::IsOpen() const {
     const Ref<CountryElement> home = Home();
     return !home || home->IsActivated();
 }
 
 std::string LandMarkElement::LockText() const {
-    return Concat(GetText("activates_at"), " ", ElementCountryName);
+    return Concat(GetText("activates_at"), " ", CountryText());
 }
 
 void LandMarkElement::ShowOpen(int amount) {
     World2Element::ShowOpen(amount);
-    SetText("ActiveParent/Text", ElementCountryName);
+    SetText("ActiveParent/Text", CountryText());
     ShowParts({"Magnify"}, true);
     Model()->SetActive(true);
 }

@@ -4,10 +4,15 @@
 #include "engine/assets/KeyedTexts.h"
 #include "engine/assets/LoadError.h"
 #include "engine/assets/Resources.h"
+#include "engine/core/Format.h"
+#include "engine/core/Numbers.h"
 #include "engine/core/Strings.h"
 #include "engine/os/Device.h"
+#include "game/elements/earth/Element.h"
 #include "game/presentation/hints/TutorialManager.h"
 #include "game/presentation/text/LocalizationManager.h"
+#include "game/state/GameManager.h"
+#include "game/state/NumberFormatter.h"
 #include "tests/game/presentation/PresentationTest.h"
 
 using namespace engine;
@@ -59,6 +64,28 @@ TEST_F(LanguageFilesTest, TheDeviceDecidesOnlyUntilALanguageIsChosen) {
         LocalizationManager::DetectLanguageAndSetIt();
         EXPECT_EQ(LocalizationManager::currentLanguageID(), id) << locale;
     }
+}
+
+// The shown amounts and factors take the language's decimal separator at once; a number that is read back keeps its
+// point.
+TEST_F(LanguageFilesTest, AmountsAreWrittenWithTheSeparatorOfTheLanguage) {
+    // Chinese, Japanese and Korean write a point, as English does.
+    const std::set<std::string_view> comma = {"french", "portuguese", "italian", "russian", "spanish", "german"};
+    for (int id = 0; id < static_cast<int>(LocalizationManager::languageFiles.size()); ++id) {
+        const std::string_view language = LocalizationManager::languageFiles[id];
+        const std::string separator = comma.contains(language) ? "," : ".";
+        LocalizationManager::ChangeLanguage(id);
+        EXPECT_EQ(NumberFormatter::FormatEveryThirdPower(1234567, true), "1" + separator + "23M") << language;
+        EXPECT_EQ(NumberFormatter::FormatEveryThirdPower(12.5f, false), "12" + separator + "5") << language;
+        EXPECT_EQ(NumberFormatter::FormatEveryThirdPower(-2.25f, false), "-2" + separator + "25") << language;
+        EXPECT_EQ(NumberFormatter::FormatEveryThirdPower(12.5f, true), "12") << language;
+        EXPECT_EQ(NumberFormatter::FormatEveryThirdPower(10000, false), "10k") << language;
+        EXPECT_EQ(NumberFormatter::Decimals(1.125f, "##.###"), "1" + separator + "125") << language;
+        EXPECT_EQ(ToText(12.5f), "12.5") << language;
+        EXPECT_EQ(TryParseFloat(ToText(0.25f, "0.##")), 0.25f) << language;
+    }
+    LocalizationManager::ChangeLanguage(-1);
+    EXPECT_EQ(NumberFormatter::FormatEveryThirdPower(15300, false), "15.3k");
 }
 
 // A second entry would never show, and the translation of a key that English lacks is a misspelling.
@@ -190,6 +217,19 @@ TEST_F(LocalizationTest, ChoosingFrenchReloadsOnceAndChoosingItAgainDoesNot) {
     }
     EXPECT_TRUE(Shows("Langue"));
     EXPECT_EQ(Scene::FindAll<LocalizationManager>().Count(), 1);
+}
+
+// A text built around a number is translated whole, so that each language orders and inflects it in its own way.
+TEST_F(LocalizationTest, ALockNamesWhatItNeedsInTheOrderOfTheLanguage) {
+    OpenGame();
+    const Gates& gates = GameManager::Instance()->Elements[GameManager::kLand]->gates;
+    for (const auto& [id, text] : {std::pair{0, "Activates at  100 Water "},
+                                   {4, "Требуется  Вода: 100 "},
+                                   {7, "Aktiv ab  100 Wasser "},
+                                   {8, "解放条件  水 100 "}}) {
+        LocalizationManager::ChangeLanguage(id);
+        EXPECT_EQ(gates.Text(), text) << id;
+    }
 }
 
 // The hand's caption goes by the message, which arrives in the player's language.
