@@ -83,15 +83,6 @@ List<Ref<ElementBase>> GameManagerWorld2::AllElements() const {
                   NorthAmericaCountriesElements, OceaniaCountriesElements, LandMarkElements);
 }
 
-std::string GameManagerWorld2::CountryDisplayName(std::string_view name) const {
-    for (const Ref<ElementBase>& element :
-         Joined(AfricaCountriesElements, AsiaCountriesElements, SouthAmericaCountriesElements, EuropeCountriesElements,
-                NorthAmericaCountriesElements, OceaniaCountriesElements)) {
-        if (element && element->ElementName == name) return element->DisplayName();
-    }
-    return std::string(name);
-}
-
 Ref<Button> GameManagerWorld2::FirstBuyButton() const {
     return OceanElements[0]->AddButton;
 }
@@ -278,7 +269,7 @@ void GameManagerWorld2::ReportPurchases() const {
 
 void GameManagerWorld2::OpenInfoPopup(const Country& country) {
     g_CountryInfoPopup->FindInChildren<FactSheet>()->Show(country.CountryName,
-                                                          {.name = CountryDisplayName(country.CountryName),
+                                                          {.name = country.CountryName,
                                                            .map = country.i_Icon->sprite,
                                                            .flag = country.i_FlagIcon->sprite,
                                                            .capital = country.CountryCapital,

@@ -69,8 +69,6 @@ public:
 
     // The facts of a country of the political map
     void OpenInfoPopup(const Country& country);
-    // An atlas country's name in the player's language, found by its English name.
-    std::string CountryDisplayName(std::string_view name) const;
     void CloseInfoPopup();
 
     bool IsAnyNotificationDotAvailable() const;

@@ -113,7 +113,7 @@ void Country::ShowCovered(std::string hint) const {
 }
 
 void Country::ShowRow(bool isRevealed, std::string hint) const {
-    t_Title->SetText(GameManagerWorld2::Instance()->CountryDisplayName(CountryName));
+    t_Title->SetText(CountryName);
     t_Info->SetText(std::move(hint));
     t_Title->color = t_Info->color = isRevealed ? Color::White() : kCoveredInk;
     Offer(*b_Zoom, isRevealed);

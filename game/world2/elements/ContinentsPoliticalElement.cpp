@@ -161,9 +161,8 @@ void ContinentsPoliticalElement::UnlockCountryInfo(const Country& country) {
     countrToUnlock = country;
     if (country.IsInfoUnlocked()) return GameManagerWorld2::Instance()->OpenInfoPopup(country);
     GameManager::Instance()->OpenPopup(
-        Concat(GetText("unlock_facts_of"), " ", GameManagerWorld2::Instance()->CountryDisplayName(country.CountryName),
-               "?"),
-        GetText("watch_unlock_info"), [self = Ref(this)] { self->AskForVideoToUnlockInfo(); }, /*isClose=*/true);
+        Concat(GetText("unlock_facts_of"), " ", country.CountryName, "?"), GetText("watch_unlock_info"),
+        [self = Ref(this)] { self->AskForVideoToUnlockInfo(); }, /*isClose=*/true);
 }
 
 void ContinentsPoliticalElement::AskForVideoToUnlockInfo() {

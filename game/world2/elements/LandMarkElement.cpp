@@ -68,23 +68,18 @@ Ref<CountryElement> LandMarkElement::Home() const {
     return {};
 }
 
-std::string LandMarkElement::CountryText() const {
-    const Ref<CountryElement> home = Home();
-    return home ? home->DisplayName() : ElementCountryName;
-}
-
 bool LandMarkElement::IsOpen() const {
     const Ref<CountryElement> home = Home();
     return !home || home->IsActivated();
 }
 
 std::string LandMarkElement::LockText() const {
-    return Concat(GetText("activates_at"), " ", CountryText());
+    return Concat(GetText("activates_at"), " ", ElementCountryName);
 }
 
 void LandMarkElement::ShowOpen(int amount) {
     World2Element::ShowOpen(amount);
-    SetText("ActiveParent/Text", CountryText());
+    SetText("ActiveParent/Text", ElementCountryName);
     ShowParts({"Magnify"}, true);
     Model()->SetActive(true);
 }

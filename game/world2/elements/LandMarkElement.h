@@ -16,8 +16,6 @@ public:
 
     // The magnifier on its card.
     void Zoom();
-    // The name of its country in the player's language.
-    std::string CountryText() const;
 
     // Set by the designer. Its country is the first of these that is set; with none, it is open from the start.
     std::string ElementCountryName;

@@ -180,17 +180,6 @@ TEST_F(SecondEarthTest, AContinentFilledWhileLockedOpensAsSoonAsItsGatesHold) {
 }
 
 // A country's record, facts and landmark name it in the player's language; the save goes on by its English name.
-TEST_F(SecondEarthTest, ACountryIsNamedInThePlayersLanguage) {
-    Open();
-    const LandMarkElement& fuji = *Globe()->LandMarkElements[1];
-    for (const auto& [id, japan] : {std::pair{0, "Japan"}, {4, "Япония"}, {8, "日本"}}) {
-        LocalizationManager::ChangeLanguage(id);
-        EXPECT_EQ(Globe()->CountryDisplayName("Japan"), japan) << id;
-        EXPECT_EQ(fuji.CountryText(), japan) << id;
-    }
-    EXPECT_EQ(Globe()->CountryDisplayName("Atlantis"), "Atlantis");
-}
-
 TEST_F(SecondEarthTest, ACompleteCountryShowsItsFactsAndRaisesItsFlag) {
     OwnWhatOpensAfrica();
     Open({{"South Africa", 30}});
