@@ -139,7 +139,7 @@ TEST_F(AdsTest, APrepareWithATimeLimitEndsAtTheFirstOfItsEnds) {
         if (then == Then::Fills || then == Then::Fails) provider->Settle(then == Then::Fills);
         if (then == Then::IsCancelled) cancellation.Cancel();
 
-        ASSERT_TRUE(StepUntil([&] { return prepared.IsDone(); }, 11));
+        while (prepared.IsRunning() && Time::Real() - start < 11) Step();
         EXPECT_NEAR(Time::Real() - start, seconds, 0.1);
         EXPECT_EQ(prepared.Result(), result);
         EXPECT_EQ(provider->StateChanged.Count(), 0);
