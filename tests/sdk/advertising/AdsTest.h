@@ -17,7 +17,7 @@ namespace ads = Velmora::Advertisements;
 template <class T, class Result>
 class FakeProvider : public ads::StateEventBase, public ads::IAdUnitProvider<T> {
 public:
-    enum class Answer { Fill, Fail, Never };
+    enum class Answer { Fill, Fail, Never, Throw };
 
     static void Describe(engine::TypeBuilder<FakeProvider>& type) { type.template Base<ads::IAdUnitProvider<T>>(); }
 
@@ -29,6 +29,7 @@ public:
 
     void Prepare(const std::string&) override {
         prepareTimes.push_back(engine::Time::Real());
+        if (answer == Answer::Throw) throw std::runtime_error("The network is down.");
         SetState(ads::AdState::Preparing);
         if (answer != Answer::Never) Settle(answer == Answer::Fill);
     }

@@ -110,6 +110,42 @@ TEST_F(ControllerTest, AUnitThatOutlivesTheSdkFailsItsShows) {
     EXPECT_THAT(events, ElementsAre("ShowFailed", "Finished No provider available"));
 }
 
+// A provider's prepare within a time limit ends with its first decisive state, the limit or the cancellation, and
+// leaves no handler behind.
+TEST_F(AdsTest, APrepareWithATimeLimitEndsAtTheFirstOfItsEnds) {
+    Register<FakeRewarded>();
+    StartWithoutMediation();
+    enum class Then { Fills, Fails, IsCancelled, Throws, StaysSilent };
+    const struct {
+        Then then;
+        bool result;
+        double seconds;
+    } cases[] = {{Then::Fills, true, 0.2},
+                 {Then::Fails, false, 0.2},
+                 {Then::IsCancelled, false, 0.2},
+                 {Then::Throws, false, 0},
+                 {Then::StaysSilent, false, 10}};
+    for (const auto& [then, result, seconds] : cases) {
+        SCOPED_TRACE(static_cast<int>(then));
+        const auto provider = std::make_shared<FakeRewarded>();
+        if (then == Then::Throws) provider->answer = Answer::Throw;
+        const engine::CancellationSource cancellation;
+        const double start = Time::Real();
+        const auto prepared = AdvertisementsExtensions::PrepareOrTimeout(provider, "shop", 10000, cancellation.Token());
+        if (then != Then::Throws) {
+            Wait(0.2);
+            EXPECT_TRUE(prepared.IsRunning());
+        }
+        if (then == Then::Fills || then == Then::Fails) provider->Settle(then == Then::Fills);
+        if (then == Then::IsCancelled) cancellation.Cancel();
+
+        while (prepared.IsRunning() && Time::Real() - start < 11) Step();
+        EXPECT_NEAR(Time::Real() - start, seconds, 0.1);
+        EXPECT_EQ(prepared.Result(), result);
+        EXPECT_EQ(provider->StateChanged.Count(), 0);
+    }
+}
+
 TEST_F(AdsTest, TheConfigurationFillsInItsUnitsAndLocksTheMainOnesToThePattern) {
     Configure(R"({"AdvertisementsConfigNode": {"adUnitConfigs": [
         {"adUnitResultType": "IRewardedAdResult",

@@ -1,5 +1,6 @@
 #include "desktop/RegisterTypes.h"
 #include "desktop/services/RemoteConfigStandIn.h"
+#include "engine/os/Device.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "sdk/advertising/IAdvertisementsService.h"
@@ -145,6 +146,54 @@ TEST_F(RevenueTest, AnEventLogShowsTheLatestTwentyEventsAndCountsTheOlderOnes) {
     EXPECT_THAT(shown[1], testing::MatchesRegex("[0-9]{4}-[0-9]{2}-[0-9]{2}  : [0-9]{2}:[0-9]{2}:[0-9]{2}"));
     EXPECT_EQ(shown[2], "event 6");
     EXPECT_EQ(shown.back(), "event 25");
+}
+
+TEST_F(RevenueTest, AHighPerformanceDeviceIsCountedOnceByAnalyticsAndAtEachConfigurationByTheOthers) {
+    SetRemoteValues(R"("HIGH_PERFORMANCE_DEVICES": "Slate 9, )" + engine::Device::Model() +
+                    R"(", "HIGH_PERFORMANCE_APPSFLYER_TRACKING": "true")");
+    StartAndSettle();
+    desktop::RemoteConfigStandIn::Push({{"HIGH_PERFORMANCE_TIKTOK_TRACKING", "false"}});
+    Step(3);
+    EXPECT_EQ(Calls("analytics logEvent high_performance_device").size(), 1u);
+    EXPECT_EQ(Calls("social logAppEvent high_performance_device").size(), 2u);
+    EXPECT_EQ(Calls("attribution sendEvent high_performance_device").size(), 2u);
+
+    // Another list of models takes the device off it.
+    desktop::RemoteConfigStandIn::Push({{"HIGH_PERFORMANCE_DEVICES", "Slate 9"}});
+    Step(3);
+    EXPECT_EQ(Calls("social logAppEvent high_performance_device").size(), 2u);
+}
+
+TEST_F(RevenueTest, APurchaseAfterTheStatusWasClearedMakesAPayerAgainWithoutRevenue) {
+    Answer(R"({"attribution": {"conversionData": {"af_status": "Organic", "media_source": "posters"}}})");
+    Prefs::Open();
+    StartAndSettle();
+    EXPECT_THAT(Calls("analytics setUserProperty ad_network="), ElementsAre("unknown", "organic"));
+    EXPECT_EQ(Prefs::GetString("SORVIK_ad_source"), "organic");
+
+    const auto revenue = Core::GetService<IBusinessLogicService>();
+    const auto status = revenue->PurchaseStatus();
+    int heard = 0;
+    status->PurchaseMade.Add([&] { ++heard; });
+    revenue->TrackCustomPurchase(4.99, "USD", "gems");
+    status->ClearPurchaseStatus();
+    EXPECT_FALSE(status->WasPurchaseMade());
+    EXPECT_FALSE(Prefs::HasKey("ZAVWasPurchaseMade"));
+    EXPECT_FALSE(Prefs::HasKey("ZAVLastPurchaseTime"));
+
+    revenue->TrackCustomPurchase(4.99, "USD", "gems");
+    EXPECT_TRUE(status->WasPurchaseMade());
+    EXPECT_EQ(heard, 2);
+    EXPECT_FALSE(Prefs::HasKey("TRELK_LIFETIME_IAP_REVENUE"));
+    EXPECT_THAT(Calls("social logAppEvent custom_iap"), ElementsAre("_fb_sdk", "_fb_sdk"));
+
+    const engine::DateTime madeAt = status->LastPurchaseTime();
+    RestartProcess();
+    Prefs::Open();
+    StartAndSettle();
+    const auto kept = Core::GetService<IBusinessLogicService>()->PurchaseStatus();
+    EXPECT_TRUE(kept->WasPurchaseMade());
+    EXPECT_EQ(kept->LastPurchaseTime().ToString(), madeAt.ToString());
 }
 
 }  // namespace
