@@ -1,6 +1,7 @@
 #include "game/upgrades/Boost.h"
 
 #include "engine/core/Format.h"
+#include "engine/core/Strings.h"
 #include "game/elements/core/ElementBase.h"
 #include "game/presentation/text/LocalizationManager.h"
 #include "game/state/DataManager.h"
@@ -31,6 +32,10 @@ float FreeBoostFraction() {
 
 std::string FreeBoostPercentage() {
     return engine::ToText(RemoteParameters::Free_Creation_Upgrade_Percentage);
+}
+
+std::string BoostPhrase() {
+    return engine::TrimStart(GetText("more_energy_boost"));
 }
 
 bool OwnsAny(const ElementBase& element) {

@@ -23,6 +23,9 @@ void Boost(const ElementBase& element, float fraction);
 // What a video grants in place of a price: as a fraction, and as the "50" of a caption.
 float FreeBoostFraction();
 std::string FreeBoostPercentage();
+// "More Energy Boost from", for a caption that already puts a blank after the percentage. The text itself begins with
+// one, so that it can follow "25%" directly.
+std::string BoostPhrase();
 
 bool OwnsAny(const ElementBase& element);
 

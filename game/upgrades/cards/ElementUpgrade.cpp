@@ -45,7 +45,7 @@ void ElementUpgrade::Grant(bool isFree) {
 
 std::string ElementUpgrade::Caption() const {
     if (!IsFreeUpgrade) return Upgrade::Caption();
-    return Concat(FreeBoostPercentage(), "% ", GetText("more_energy_boost"), " ", Boosted().DisplayName());
+    return Concat(FreeBoostPercentage(), "% ", BoostPhrase(), " ", Boosted().DisplayName());
 }
 
 const ElementBase& ElementUpgrade::Boosted() const {

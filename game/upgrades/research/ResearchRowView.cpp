@@ -82,13 +82,12 @@ void ResearchRow::SetElement() const {
     }
     row_.OfferAs(IsFree());
     ShowPrice();
-    const std::string boost = GetText("more_energy_boost");
     if (IsFree()) {
         row_.SetText("Text", Format("<color=#11ff00>{0}%</color> <color=#6180D9>{1}</color> <color=#6180D9>{2}</color>",
-                                    FreeBoostPercentage(), boost, element->DisplayName()));
+                                    FreeBoostPercentage(), BoostPhrase(), element->DisplayName()));
     } else {
-        row_.SetText("Text", Format("<color=#11ff00>{0:0}%</color>{1} {2}", Multiplier[UpgradesDone()] * 100, boost,
-                                    element->DisplayName()));
+        row_.SetText("Text", Format("<color=#11ff00>{0:0}%</color>{1} {2}", Multiplier[UpgradesDone()] * 100,
+                                    GetText("more_energy_boost"), element->DisplayName()));
     }
 }
 

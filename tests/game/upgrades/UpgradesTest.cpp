@@ -28,6 +28,8 @@ TEST_F(UpgradesTest, AnElementCardIsBoughtOnceAndAFreeOneForAVideo) {
     EXPECT_FLOAT_EQ(Wallet().Production, production + Earth()->Elements[0]->EnergyBoost * 10 * gain);
     EXPECT_LT(Wallet().Energy, 100);
 
+    ScrollTo("SoilCard/WatchButton");
+    EXPECT_TRUE(Shows("50% More Energy Boost from Soil"));
     TapInList("SoilCard/WatchButton");
     FinishVideo();
     EXPECT_EQ(Factor("Soil"), 1.5f);
@@ -114,6 +116,8 @@ TEST_F(UpgradesTest, AFreeTierOffersItsVideoAlsoAfterAPricedOne) {
     Earth()->Upgrades2->EarthUpgradesPreservationElement2[1].CostOfUpgrades[1] = 0;
     OpenList("ShowPreservation");
     Wait(16);
+    ScrollTo("PlateausResearch/Header/WatchButton");
+    EXPECT_TRUE(Shows("50% More Energy Boost from Plateaus"));
     TapInList("PlateausResearch/Header/WatchButton");
     FinishVideo();
     EXPECT_EQ(Factor("Plateaus"), 1.5f);
