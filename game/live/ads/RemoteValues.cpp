@@ -1,6 +1,7 @@
 #include "game/live/ads/RemoteValues.h"
 
-#include "engine/core/Console.h"
+#include <iostream>
+
 #include "engine/core/FormatError.h"
 #include "engine/core/Numbers.h"
 #include "engine/core/Strings.h"
@@ -13,7 +14,7 @@ T ParseOr(const std::string& text, T (*parse)(std::string_view), T defaultValue)
     try {
         return text.empty() ? defaultValue : parse(text);
     } catch (const engine::FormatError& error) {
-        engine::Console::Log(std::string("Parse Error: ") + error.what());
+        std::cout << "Parse Error: " << error.what() << std::endl;
         return defaultValue;
     }
 }

@@ -6,7 +6,8 @@
 
 namespace game {
 
-// The texts of one fetch of remote configuration. An absent, empty or unreadable value gives the default.
+// The texts of one fetch of remote configuration. An absent, empty or unreadable value gives the default; an
+// unreadable one also leaves a line on the standard output.
 class RemoteValues {
 public:
     RemoteValues() = default;

@@ -1,5 +1,7 @@
 #include "desktop/services/StandIn.h"
+#include "engine/core/FormatError.h"
 #include "engine/ui/RectTransform.h"
+#include "game/live/ads/RemoteValues.h"
 #include "game/live/ads/SorvikManager.h"
 #include "game/live/store/StoreManager.h"
 #include "game/presentation/feedback/SoundManager.h"
@@ -8,6 +10,8 @@
 #include "tests/game/live/LiveTest.h"
 
 using namespace testing;
+using testing::internal::CaptureStdout;
+using testing::internal::GetCapturedStdout;
 using namespace game;
 using desktop::StandIn;
 using engine::Prefs;
@@ -121,7 +125,9 @@ TEST_F(GameAdsTest, ScreensGiveTheBannerStripBackOnceAdsAreRemoved) {
 TEST_F(GameAdsTest, RemoteValuesTuneTheGameAndUnreadableOnesDoNot) {
     StandIn::OverrideSettings(R"({"remoteConfig": {"values": {"is_display_default_time": "600", "ios_review": " TRUE ",
                                   "rv_noadsforever_time": "abc", "no_touch_ad_active": "0"}}})");
+    CaptureStdout();
     Open();
+    EXPECT_THAT(GetCapturedStdout(), HasSubstr("Parse Error: "));
     EXPECT_EQ(*DVR::IS_DISPLAY_DEFAULT_TIME, 600);
     EXPECT_EQ(*DVR::NOADSFOREVER_TIME, 240);
     EXPECT_TRUE(SorvikManager::Instance()->ios_review_active);
@@ -135,6 +141,27 @@ TEST_F(GameAdsTest, TheTesterPlaysAVideoOverTheOverlay) {
     FinishVideo();
     TapInOverlay({"Logs (2)"});
     EXPECT_TRUE(Shows("WasRewarded:True"));
+}
+
+TEST(RemoteValuesTest, AnEmptyOrUnreadableValueGivesTheDefault) {
+    const RemoteValues values(
+        {{"whole", " 42 "}, {"word", "abc"}, {"empty", ""}, {"shout", " FALSE "}, {"one", "1"}, {"text", "hi"}});
+    EXPECT_EQ(values.GetIntData("whole", 7), 42);
+    EXPECT_EQ(values.GetIntData("word", 7), 7);
+    EXPECT_EQ(values.GetIntData("empty", 7), 7);
+    EXPECT_EQ(values.GetIntData("absent", 7), 7);
+    EXPECT_FALSE(values.GetBoolData("shout", true));
+    EXPECT_FALSE(values.GetBoolData("one", false)) << "a number is no bool";
+    EXPECT_EQ(values.GetStringData("text", "x"), "hi");
+    EXPECT_EQ(values.GetStringData("empty", "x"), "x");
+    EXPECT_EQ(values.GetValueForKey("absent"), "");
+}
+
+TEST(RemoteValuesTest, ListsJoinAndSplitAtCommas) {
+    EXPECT_EQ(RemoteValues::ConvertStringArrayToString({"a", "b"}), "a,b,");
+    EXPECT_EQ(RemoteValues::ConvertStringListToString({1, 2}), "1,2");
+    EXPECT_THAT(RemoteValues::GetUtilitiesValues("3,-4,5"), ElementsAre(3, -4, 5));
+    EXPECT_THROW(RemoteValues::GetUtilitiesValues("3,x"), engine::FormatError);
 }
 
 }  // namespace
