@@ -81,6 +81,8 @@ void TutorialManager::ActiveHand(Ref<Node> position, float tmpAngle) {
 }
 
 void TutorialManager::DisableHand() {
+    // Also a hand that was asked for but has not yet appeared, so that it does not come back over what hid it.
+    Tween::CancelAll(this);
     g_HandObj->SetActive(false);
     if (TutorialProgress::Get().IsAskedToKeepAdding()) WaterHintInterrupted();
 }

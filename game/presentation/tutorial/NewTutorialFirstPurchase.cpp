@@ -96,6 +96,8 @@ void NewTutorial::FinishHold() {
     TutorialManager::Instance()->DisableMessage();
     if (tutorialLevel != 1) return;
     pointing_.Stop();
+    // A tap just before the hold may have asked for the hand again.
+    TutorialManager::Instance()->DisableHand();
     ++TutorialProgress::Get().CreateWater;
     activeLevelUp();
     IncrementTutorialLevel();

@@ -174,6 +174,17 @@ TEST_F(HudTest, RewardIconsReachTheirCounterAndEveryEffectGoesAway) {
     EXPECT_EQ(middle->ChildCount(), 0);
 }
 
+TEST_F(HudTest, AHandPutAwayBeforeItAppearsStaysAway) {
+    const Ref<TutorialManager> hints = TutorialManager::Instance();
+    GameManager::Instance()->IsGameManagerLoadComplete = false;
+    hints->AnimateHand(DataManager::Instance()->t_Sun);
+    Wait(0.2);
+    hints->DisableHand();
+    GameManager::Instance()->IsGameManagerLoadComplete = true;
+    Wait(0.2);
+    EXPECT_FALSE(hints->g_HandObj->Active());
+}
+
 TEST_F(HudTest, TheHandWaitsForTheWorldAndPosesByTheEnglishText) {
     const Ref<TutorialManager> hints = TutorialManager::Instance();
     const Ref<Node> sun = DataManager::Instance()->t_Sun;

@@ -93,6 +93,15 @@ TEST_F(TutorialTest, StepsThatFollowTheArrowsAfterAStarterPackHideAndTrapNothing
     ExpectEarthsControls();
 }
 
+TEST_F(TutorialTest, AHoldRightAfterATapPutsTheHintAway) {
+    Continue();
+    Tap("Water/Button");
+    HoldFirstBuyButton();
+    Wait(1);
+    EXPECT_EQ(Prefs::GetInt("CreateWater"), 2);
+    EXPECT_FALSE(FindNode("Tutorial/Hand")->Active());
+}
+
 TEST_F(TutorialTest, TheReminderToKeepAddingStaysOutOfPanels) {
     Continue();
     HoldFirstBuyButton();

@@ -110,6 +110,9 @@ TEST_F(StateRules, QuoteLinksComeFromTheSettings) {
     EXPECT_THAT(RemoteParameters::QuotesLink(World::Earth, 1),
                 MatchesRegex(R"(https://.*/v0/b/.*/o/French_quotes\.txt\?alt=media&token=[-0-9a-f]{36})"));
     EXPECT_EQ(RemoteParameters::QuotesLink(World::Mars, 0), RemoteParameters::QuotesLink(World::Mars2, 10));
+    for (const int unknown : {-1, 11}) {
+        EXPECT_EQ(RemoteParameters::QuotesLink(World::Earth, unknown), RemoteParameters::QuotesLink(World::Earth, 0));
+    }
 }
 
 TEST_F(StateRules, AnUnreadableLegacyArrayIsEmpty) {
