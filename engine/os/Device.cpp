@@ -1,6 +1,7 @@
 #include "engine/os/Device.h"
 
 #include <ifaddrs.h>
+#include <malloc.h>
 #include <net/if.h>
 #include <sys/utsname.h>
 #include <unistd.h>
@@ -84,6 +85,13 @@ int Device::ProcessorCount() {
 int Device::MemoryMegabytes() {
     return static_cast<int>(sysconf(_SC_PHYS_PAGES) * sysconf(_SC_PAGE_SIZE) >> 20);
 }
+void Device::ReturnFreedMemory() {
+#ifdef __GLIBC__
+    // Otherwise the freed memory stays with the process, for whatever it allocates next.
+    malloc_trim(0);
+#endif
+}
+
 double Device::SecondsSinceLaunch() {
     // The 22nd field, after the name in brackets, which may hold spaces of its own.
     const std::string stat = Files::TryRead("/proc/self/stat").value_or("");

@@ -12,6 +12,8 @@ public:
     static std::string OperatingSystem();  // "Debian GNU/Linux 12 (bookworm), Linux 6.1.0"
     static int ProcessorCount();
     static int MemoryMegabytes();
+    // Hands the system the memory that this process has freed but its allocator still holds, after a large release.
+    static void ReturnFreedMemory();
     // Since this process was started, in the system's steps of 10 ms; 0 where the system does not say.
     static double SecondsSinceLaunch();
     // 32 hexadecimal digits, drawn once for each save folder; it says nothing about the hardware.

@@ -6,6 +6,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/assets/loader/NodeBuilder.h"
 #include "engine/core/Static.h"
+#include "engine/os/Device.h"
 
 namespace engine {
 namespace {
@@ -139,6 +140,8 @@ bool Scene::LoadRequested() {
     }
     Node::RunActivationHooks(affected);
     state->loaded.RaiseGuarded("Scene::Loaded");
+    // The old scene is gone, and the new one has all that it builds at once.
+    Device::ReturnFreedMemory();
     return true;
 }
 

@@ -357,6 +357,8 @@ Ref<Node> Driver::FindNode(std::string_view target) {
 void Driver::Draw() {
     if (!Window::IsOpen()) Window::OpenOffscreen(options.shotSize);
     Renderer::DrawFrame();
+    // As the game's own loop does: until the frame is finished, the renderer keeps all that it drew with.
+    Window::Present();
     CheckExceptions();
 }
 

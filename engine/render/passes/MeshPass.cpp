@@ -1,11 +1,11 @@
 #include "engine/render/passes/MeshPass.h"
 
 #include <GLES3/gl3.h>
-#include <malloc.h>
 
 #include <tuple>
 
 #include "engine/core/Time.h"
+#include "engine/os/Device.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Node.h"
 
@@ -153,10 +153,7 @@ void MeshPass::ReleaseIdleTextures() {
         released |= texture != nullptr;
         return true;
     });
-#ifdef __GLIBC__
-    // Otherwise the pictures' memory stays with the process, for whatever it allocates next.
-    if (released) malloc_trim(0);
-#endif
+    if (released) Device::ReturnFreedMemory();
 }
 
 PixelRect MeshPass::Gather(const Camera& camera, const Sight& sight) {
