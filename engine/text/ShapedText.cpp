@@ -42,10 +42,11 @@ bool MayBreakBetween(char32_t word, char32_t before, char32_t after) {
     constexpr std::u32string_view kNeverLast = U"（「『【〈《〔“‘(+";
     if (IsSpace(after)) return false;
     if (IsSpace(before)) {
-        // French sets a space before these marks, and a dash or a percent sign after a space belongs to the word
-        // before it. Nor does "14 000" come apart.
+        // French sets a space inside « » and before these marks, and a dash or a percent sign after a space belongs
+        // to the word before it. Nor does "14 000" come apart.
         constexpr std::u32string_view kStaysWithWordBefore = U"!?:;»%‰—–";
-        return kStaysWithWordBefore.find(after) == kStaysWithWordBefore.npos && !(IsDigit(word) && IsDigit(after));
+        return kStaysWithWordBefore.find(after) == kStaysWithWordBefore.npos && word != U'«' &&
+               !(IsDigit(word) && IsDigit(after));
     }
     if (before == '-') return after >= 'A';
     if (!IsIdeographic(before) && !IsIdeographic(after)) return false;
