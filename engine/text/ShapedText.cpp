@@ -31,13 +31,23 @@ bool IsIdeographic(char32_t c) {
            (c >= 0x20000 && c <= 0x3FFFF);
 }
 
-bool MayBreakBetween(char32_t before, char32_t after) {
+bool IsDigit(char32_t c) {
+    return c >= '0' && c <= '9';
+}
+
+// `word` is the last character before any spaces.
+bool MayBreakBetween(char32_t word, char32_t before, char32_t after) {
     constexpr std::u32string_view kNeverFirst =
         U"、。，．！？：；）」』】〉》〕…・ー々～％ぁぃぅぇぉっゃゅょァィゥェォッャュョ”’,.!?:;)%";
     constexpr std::u32string_view kNeverLast = U"（「『【〈《〔“‘(+";
     if (IsSpace(after)) return false;
-    // French sets a space before these marks.
-    if (IsSpace(before)) return std::u32string_view(U"!?:;»").find(after) == std::u32string_view::npos;
+    if (IsSpace(before)) {
+        // French sets a space inside « » and before these marks, and a dash or a percent sign after a space belongs
+        // to the word before it. Nor does "14 000" come apart.
+        constexpr std::u32string_view kStaysWithWordBefore = U"!?:;»%‰—–";
+        return kStaysWithWordBefore.find(after) == kStaysWithWordBefore.npos && word != U'«' &&
+               !(IsDigit(word) && IsDigit(after));
+    }
     if (before == '-') return after >= 'A';
     if (!IsIdeographic(before) && !IsIdeographic(after)) return false;
     return kNeverFirst.find(after) == kNeverFirst.npos && kNeverLast.find(before) == kNeverLast.npos;
@@ -93,13 +103,15 @@ private:
                           .character = result.characterCount + shaped.character};
             item.isSpace = IsSpace(c);
             item.isNewline = run[shaped.character] == '\n';
-            item.mayBreakBefore = MayBreakBetween(previous_, c);
+            item.mayBreakBefore = MayBreakBetween(word_, previous_, c);
+            if (!item.isSpace) word_ = c;
             previous_ = c;
         }
         result.characterCount += int(run.size());
     }
 
     char32_t previous_ = 0;
+    char32_t word_ = 0;
 };
 
 }  // namespace

@@ -29,6 +29,14 @@ TEST_F(TextLayoutTest, BreaksLinesByTheRulesOfEachScript) {
     EXPECT_THAT(Lines("地球を作る。水", 100), ElementsAre("地球を作", "る。水"));
     EXPECT_THAT(Lines("지구를 만드세요", 110), ElementsAre("지구를", "만드세요"));
     EXPECT_THAT(Lines("ab", 0), ElementsAre("a", "b"));
+
+    // A number keeps its groups and its percent sign, and spaced dashes and quotation marks stay with their words.
+    const auto justFits = [](const char* text) { return TextLayout::Measure(text, {.size = 20}).x + 0.5f; };
+    EXPECT_THAT(Lines("mm 14 000", justFits("mm 14 0")), ElementsAre("mm", "14000"));
+    EXPECT_THAT(Lines("mm 71 %", justFits("mm 71")), ElementsAre("mm", "71%"));
+    EXPECT_THAT(Lines("mm mm — mm", justFits("mm mm")), ElementsAre("mm", "mm—", "mm"));
+    EXPECT_THAT(Lines("mm « mm »", justFits("mm « m")), ElementsAre("mm", "«mm»"));
+    EXPECT_THAT(Lines("mm 1440, 200", justFits("mm 1440, 2")), ElementsAre("mm1440,", "200"));
 }
 
 TEST_F(TextLayoutTest, FindsAGlyphForEveryScriptAndJoinsEmoji) {

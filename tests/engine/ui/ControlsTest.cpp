@@ -1,3 +1,4 @@
+#include "engine/render/Renderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
@@ -73,6 +74,25 @@ TEST_F(ControlsTest, OrderGroupsAndTheEventSystemDecideWhoIsReached) {
     EXPECT_FALSE(EventSystem::IsOverInterface({10, 10}));
     EventSystem::Current()->SetEnabled(false);
     EXPECT_EQ(HeardFromTap(), "");
+}
+
+TEST_F(ControlsTest, AMaskClipsWhatIsDrawnAndTappedButALiftedCanvasEscapesIt) {
+    Show(R"(<Node name="Window" size="200"><Mask/>
+              <Box name="Inside" size="400" fill="#FF0000"><Button/></Box>
+              <Canvas name="Lifted" sortingOrder="1"><Box name="Outside" pos="0 150" size="100" fill="#00FF00"><Button/></Box></Canvas>
+            </Node>)");
+    Watch("Inside");
+    Watch("Outside");
+    const Bitmap picture = Renderer::Capture();
+    const auto pixelAt = [&](Vec2 point) { return picture.At(int(point.x), picture.Height() - 1 - int(point.y)); };
+
+    const Vec2 inside = kMiddle, clipped{200, 640}, lifted{360, 790};
+    EXPECT_EQ(pixelAt(inside), (Pixel{255, 0, 0, 255}));
+    EXPECT_NE(pixelAt(clipped), (Pixel{255, 0, 0, 255}));
+    EXPECT_EQ(pixelAt(lifted), (Pixel{0, 255, 0, 255}));
+    EXPECT_EQ(HeardFromTap(inside), "Inside ");
+    EXPECT_EQ(HeardFromTap(clipped), "");
+    EXPECT_EQ(HeardFromTap(lifted), "Outside ");
 }
 
 TEST_F(ControlsTest, UpAlwaysFollowsDownButOnlyATapClicks) {
