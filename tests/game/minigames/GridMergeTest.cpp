@@ -183,6 +183,14 @@ TEST_F(GridMergeTest, AFullBoardLeadsOverTheRankBoardToThePayout) {
     EXPECT_FALSE(CanUse("RankMenu/Panel/Load"));
 }
 
+TEST_F(GridMergeTest, AnAlmostFullSavedBoardIsBackInAMoment) {
+    SaveBoard(kAlmostFull, 25);
+    Press("MiniGame");
+    Press("Menu/Buttons/Load");
+    WaitUntil([] { return Grid().CanSelect() && Game().State() == GameState::Resume; }, 2);
+    EXPECT_EQ(Items(), 20);
+}
+
 TEST_F(GridMergeTest, AChestThatAPopupInterruptsCanStillBeClosed) {
     SaveBoard(
         "00000"
