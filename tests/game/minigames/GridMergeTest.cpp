@@ -1,6 +1,8 @@
 #include "desktop/ads/PlaceholderAd.h"
+#include "engine/os/ScreenSafeArea.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
 #include "game/live/ads/RealAdsManager.h"
 #include "game/minigames/common/EntryTimer.h"
 #include "game/minigames/common/panels/Menus.h"
@@ -353,6 +355,14 @@ TEST_F(GridMergeTest, TheMenuCountsAPartDayAsAWholeOne) {
         Game().Panels().Open<MenuPanel>();
         EXPECT_EQ(TextOf("Days/Caption/Text"), text) << days;
     }
+}
+
+TEST_F(GridMergeTest, ThePanelsKeepClearOfANotch) {
+    const Rect safe{{0, 40}, {720, 1180}};
+    ScreenSafeArea::Set(safe);
+    Press("MiniGame");
+    WaitFor("Menu/Buttons/Start");
+    EXPECT_EQ(RectTransform::CanvasRectOf(*FindNode("Panels")), safe);
 }
 
 TEST_F(GridMergeTest, AWatchedVideoPaysAChestOnceMore) {
