@@ -1,6 +1,7 @@
 #include "desktop/ads/PlaceholderAd.h"
 #include "engine/os/ScreenSafeArea.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "game/live/ads/RealAdsManager.h"
@@ -264,6 +265,7 @@ TEST_F(GridMergeTest, AJokerShortOfStarsAsksForAVideoThatAloneSwapsTheNextItem) 
         return shown;
     };
     EXPECT_EQ(faces(), "VVVL");
+    EXPECT_FALSE(FindNode("Joker4")->Get<Button>()->interactable);
     const auto placed = Items();
 
     Tap("Joker4");
@@ -284,6 +286,7 @@ TEST_F(GridMergeTest, AJokerShortOfStarsAsksForAVideoThatAloneSwapsTheNextItem) 
     EXPECT_EQ(faces(), "SSVL");
     OpsGameManager::Instance()->UnlockNewItem(ItemLevel::Level4);
     EXPECT_EQ(faces(), "SSVV");
+    EXPECT_TRUE(FindNode("Joker4")->Get<Button>()->interactable);
 }
 
 TEST_F(GridMergeTest, TheVideoPaysFiveTimesTheFreeAmountOnlyWhenWatched) {
