@@ -6,6 +6,7 @@
 #include "game/minigames/common/EntryTimer.h"
 #include "game/minigames/common/FloatingScore.h"
 #include "game/minigames/common/OrthogonalCameraSizeHandler.h"
+#include "game/minigames/common/SafeArea.h"
 #include "game/minigames/common/leaderboards/LeaderBoards.h"
 #include "game/minigames/common/panels/JokerShopBtn.h"
 #include "game/minigames/common/panels/LiveOpsPopup.h"
@@ -25,7 +26,7 @@ void RegisterMiniGameTypes(TypeRegistry& registry) {
     using namespace Pendrel;
     registry.Add<MiniGame, OpsTimeManager, OpsTimeManager2>()
         .Add<OpsAdManager, OpsAnalyticsManager, OpsHapticManger, OpsSoundManager>()
-        .Add<OrthogonalCameraSizeHandler, WorldScoreLable, MergeText, TutorialPanel>()
+        .Add<OrthogonalCameraSizeHandler, SafeArea, WorldScoreLable, MergeText, TutorialPanel>()
         .Add<MiniGamePanelManager, GamePanelBase, MenuPanel, MenuRankPanel, Warning, NewItemUnlockPopup, NoSpaceLeft,
              LiveOpsPopup, JokerShopBtn>()
         .Add<OpsRewardTemplate, OpsRewardManger, RewardManger_PM, RewardFrame, RewardWidgets, RewardClaimSubPanel>()

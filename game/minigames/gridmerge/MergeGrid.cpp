@@ -105,12 +105,17 @@ Routine MergeGrid::PreSpawnItem() {
 }
 
 Routine MergeGrid::SetOldGridSequence(List<List<MergeItemLevel>> levels) {
+    // A saved board is often all but full: its items fall in quick succession, not one after another, so that the
+    // player is not kept waiting.
+    constexpr float kStagger = 0.04f;
+    RoutineHandle landing;
     for (int cell = 0; cell < _nodes.Count(); ++cell) {
         const MergeItemLevel level = levels[cell / _totalColumn][cell % _totalColumn];
         if (level == MergeItemLevel::None) continue;
-        co_await Spawn(_nodes[cell], level);
-        co_await Seconds(0.1f);
+        landing = Spawn(_nodes[cell], level);
+        co_await Seconds(kStagger);
     }
+    co_await landing;
     co_await Until([this] { return _spawner->IsFilled(); });
     FinishBuilding();
 }

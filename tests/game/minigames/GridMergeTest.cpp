@@ -1,6 +1,9 @@
 #include "desktop/ads/PlaceholderAd.h"
+#include "engine/os/ScreenSafeArea.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
 #include "game/live/ads/RealAdsManager.h"
 #include "game/minigames/common/EntryTimer.h"
 #include "game/minigames/common/panels/Menus.h"
@@ -183,6 +186,14 @@ TEST_F(GridMergeTest, AFullBoardLeadsOverTheRankBoardToThePayout) {
     EXPECT_FALSE(CanUse("RankMenu/Panel/Load"));
 }
 
+TEST_F(GridMergeTest, AnAlmostFullSavedBoardIsBackInAMoment) {
+    SaveBoard(kAlmostFull, 25);
+    Press("MiniGame");
+    Press("Menu/Buttons/Load");
+    WaitUntil([] { return Grid().CanSelect() && Game().State() == GameState::Resume; }, 2);
+    EXPECT_EQ(Items(), 20);
+}
+
 TEST_F(GridMergeTest, AChestThatAPopupInterruptsCanStillBeClosed) {
     SaveBoard(
         "00000"
@@ -254,6 +265,7 @@ TEST_F(GridMergeTest, AJokerShortOfStarsAsksForAVideoThatAloneSwapsTheNextItem) 
         return shown;
     };
     EXPECT_EQ(faces(), "VVVL");
+    EXPECT_FALSE(FindNode("Joker4")->Get<Button>()->interactable);
     const auto placed = Items();
 
     Tap("Joker4");
@@ -274,6 +286,7 @@ TEST_F(GridMergeTest, AJokerShortOfStarsAsksForAVideoThatAloneSwapsTheNextItem) 
     EXPECT_EQ(faces(), "SSVL");
     OpsGameManager::Instance()->UnlockNewItem(ItemLevel::Level4);
     EXPECT_EQ(faces(), "SSVV");
+    EXPECT_TRUE(FindNode("Joker4")->Get<Button>()->interactable);
 }
 
 TEST_F(GridMergeTest, TheVideoPaysFiveTimesTheFreeAmountOnlyWhenWatched) {
@@ -345,6 +358,14 @@ TEST_F(GridMergeTest, TheMenuCountsAPartDayAsAWholeOne) {
         Game().Panels().Open<MenuPanel>();
         EXPECT_EQ(TextOf("Days/Caption/Text"), text) << days;
     }
+}
+
+TEST_F(GridMergeTest, ThePanelsKeepClearOfANotch) {
+    const Rect safe{{0, 40}, {720, 1180}};
+    ScreenSafeArea::Set(safe);
+    Press("MiniGame");
+    WaitFor("Menu/Buttons/Start");
+    EXPECT_EQ(RectTransform::CanvasRectOf(*FindNode("Panels")), safe);
 }
 
 TEST_F(GridMergeTest, AWatchedVideoPaysAChestOnceMore) {

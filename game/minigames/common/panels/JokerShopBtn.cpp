@@ -3,6 +3,7 @@
 #include "engine/core/Format.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "game/minigames/common/Adapters.h"
 #include "game/minigames/common/MiniGame.h"
@@ -42,6 +43,8 @@ void JokerShopBtn::HandleState() {
     const bool locked = scores.UnlockedItemLevel() < _level;
     _state = locked ? JokerBtnState::Locked : JokerBtnState::Normal;
     _isRvActive = _isAlwaysRv || scores.Joker() < _cost;
+    // A lock that takes presses would seem to do nothing.
+    GetNode()->Get<Button>()->interactable = !locked;
     _lockedObject->SetActive(locked);
     _icon_Img->SetActive(!locked);
     _withRVObject->SetActive(!locked && _isRvActive);
