@@ -83,7 +83,9 @@ Routine EnableObjects::CalculateObjects2(Ref<MarsPreservationElement2> element) 
 }
 
 Routine EnableObjects::CalculateObjectsFree2(Ref<MarsPreservationElement2> element, int numberOfElements) {
-    return Staged(element, kPreservation).Grant(this, numberOfElements);
+    StagedPlacement rules = Staged(element, kPreservation);
+    rules.logsGrants = true;
+    return rules.Grant(this, numberOfElements);
 }
 
 Routine EnableObjects::CalculateObjects2(Ref<MarsAtmosphereElement2> element) {

@@ -1,5 +1,7 @@
 #include "game/elements/placement/StagedPlacement.h"
 
+#include "engine/core/Console.h"
+#include "engine/core/Format.h"
 #include "engine/scene/Node.h"
 #include "game/mars/buildings/Construction.h"
 
@@ -24,8 +26,10 @@ engine::Routine StagedPlacement::Run(StagedPlacement rules, engine::Ref<EnableOb
     rules.construction.Advance();
 
     const bool isPaced = granted || units > Purchase::kBulkAbove;
+    // A grant of a single unit pauses too, but leaves the button bright.
+    const bool dims = rules.dimsButton && (granted ? units > 1 : isPaced);
     for (int step = 0; step < units; ++step) {
-        if (isPaced && rules.dimsButton) purchase.DimButton();
+        if (dims) purchase.DimButton();
         if (!granted) building.GrowPrice();
         rules.afterEachStep();
         rules.construction.ShowStageCount(clicksBefore + step + 1);
@@ -50,6 +54,7 @@ int StagedPlacement::BookGrant(const Purchase& grant, int units) const {
     grant.ShowPlus(units);
     units = std::clamp(units, 0, construction.UnitsLeft());
     element->NumberOfClicks() += units;
+    if (logsGrants) engine::Console::Error(engine::Concat("NumberOfClicks = ", element->NumberOfClicks().Get()));
     return units;
 }
 

@@ -23,6 +23,7 @@ struct StagedPlacement {
     PurchaseCategory category;
     std::function<void()> afterEachStep;
     bool dimsButton = true;
+    bool logsGrants = false;  // writes the clicks that a grant leaves to the console
 
 private:
     static engine::Routine Run(StagedPlacement rules, engine::Ref<EnableObjects> host, std::optional<int> granted);

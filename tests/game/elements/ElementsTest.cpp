@@ -183,6 +183,23 @@ TEST_F(EarthTest, EveryGateCanBeReachedAndIsShownByItsRow) {
     }
 }
 
+TEST_F(EarthTest, HumansThatFillTheLandWarnOfOverpopulationOncePerSave) {
+    Open({{"Animals", 300}, {"Birds", 120}, {"Mammals", 80}});
+    const Ref<Element> humans = Earth()->Elements[GameManager::kHumans];
+    humans->ForceSaveElements(humans->Limit());
+    Earth()->CheckElements();
+    EXPECT_TRUE(Shows("Over Populated!"));
+    EXPECT_TRUE(humans->IsMaxed());
+    Tap("OK");
+    Earth()->CheckElements();
+    EXPECT_FALSE(Shows("Over Populated!"));
+    Wait(1.1);  // the gem's flight
+
+    Reopen();
+    EXPECT_FALSE(Shows("Over Populated!"));
+    EXPECT_EQ(Gems::Balance(), 1);
+}
+
 TEST_F(EarthTest, PreservationMake100BuysUpToTheLimitEvenWithoutEnergy) {
     Open({{"Water", 100}, {"Land", 30}});
     Tap("PreservationTab");
@@ -249,6 +266,8 @@ TEST_F(EarthTest, AnEarlySaveIsMigratedOnce) {
     Prefs::SetFloat("CurrentHumanEnergyBoostCostAdded", 40);
     Prefs::SetFloat("CurrentSandEnergyBoostCostAdded", 40);
     Prefs::SetFloat("CurrentEnergyBoostCostAdded_Sand", 60);
+    Prefs::SetFloat("CurrentExoSphereEnergyBoostCostAdded", 50);
+    Prefs::SetFloat("CurrentEnergyBoostCostAdded_ExoSphere", 40);
     Open({{"Fungi", 100}, {"Algae", 5}});
 
     for (int run = 0; run < 2; ++run) {
@@ -259,6 +278,7 @@ TEST_F(EarthTest, AnEarlySaveIsMigratedOnce) {
         for (const char* key : lists) EXPECT_FALSE(Prefs::HasKey(key)) << key;
         EXPECT_EQ(Earth()->Elements[GameManager::kHumans]->currentCostAdded, 40);
         EXPECT_EQ(Prefs::GetFloat("CurrentEnergyBoostCostAdded_Sand", 0), 60);
+        EXPECT_EQ(Earth()->AtmosphereElements[0]->currentCostAdded, 50);
         Prefs::SetInt("Fungi_SavedData", 200);
         if (run == 0) Reopen();
     }
