@@ -191,16 +191,15 @@ void Element::BecomeFull() {
     if (isNews) AddedDiamond();
 }
 
-// The card's gem flies into the counter.
+// The card's gem flies into the counter. It is credited at once, because the element is saved as maxed at once:
+// a game that ends during the flight keeps the gem.
 void Element::AddedDiamond() const {
     Console::Error("AddedDiamond");
+    DataManager::Instance()->PremiumCurrency += 1;
     const Ref<Node> gem = ActiveParent->Child("DiamondIcon");
     gem->SetParent(UIManager::Instance()->t_PremiumCurrency->GetNode()->Parent(), true);
     Tween::Scale(gem, 2, 0.3f).Ease(Easing::OutBounce);
-    Tween::MoveLocal(gem, Vec3(0), 1).Ease(Easing::InExpo).OnComplete([gem] {
-        DataManager::Instance()->PremiumCurrency += 1;
-        gem->SetActive(false);
-    });
+    Tween::MoveLocal(gem, Vec3(0), 1).Ease(Easing::InExpo).OnComplete([gem] { gem->SetActive(false); });
 }
 
 void Element::Refresh() {

@@ -193,7 +193,7 @@ TEST_F(EarthTest, HumansThatFillTheLandWarnOfOverpopulationOncePerSave) {
     Tap("OK");
     Earth()->CheckElements();
     EXPECT_FALSE(Shows("Over Populated!"));
-    Wait(1.1);  // the gem's flight
+    EXPECT_EQ(Gems::Balance(), 1) << "a quit during the gem's flight would lose it";
 
     Reopen();
     EXPECT_FALSE(Shows("Over Populated!"));
