@@ -17,7 +17,8 @@ bool IsTablet() {
     try {
         return PlatformBridge<DisplayBridge>().GetMetrics().IsTablet();
     } catch (const std::exception& error) {
-        Log::InfoFormat("The screen cannot be measured, and counts as a phone's: {0}", error);
+        Log::InfoFormat(
+            "BasicAnalyticsTracking :: IsTablet :: The screen cannot be measured, and counts as a phone's: {0}", error);
         return false;
     }
 }

@@ -10,6 +10,10 @@ void WatchVideo(std::string placement, std::function<void()> reward, std::functi
         skip->CheckTimeNCallAction(reward, onFailure);
         return;
     }
+    ShowVideo(std::move(placement), std::move(reward), std::move(onFailure));
+}
+
+void ShowVideo(std::string placement, std::function<void()> reward, std::function<void()> onFailure) {
     const auto ads = RealAdsManager::Instance();
     ads->videoSuccess = std::move(reward);
     ads->videoFail = std::move(onFailure);

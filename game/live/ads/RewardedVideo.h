@@ -10,5 +10,8 @@ namespace game {
 //
 //     WatchVideo("StoreEnergy", [this] { GrantEnergy(); });
 void WatchVideo(std::string placement, std::function<void()> reward, std::function<void()> onFailure = {});
+// The same, always with a video: for the few offers that a player who may skip videos still watches for. It replaces
+// the whole of any earlier request.
+void ShowVideo(std::string placement, std::function<void()> reward, std::function<void()> onFailure = {});
 
 }  // namespace game

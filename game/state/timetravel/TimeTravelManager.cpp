@@ -1,6 +1,8 @@
 #include "game/state/timetravel/TimeTravelManager.h"
 
+#include "engine/core/Console.h"
 #include "engine/core/Format.h"
+#include "engine/core/Guard.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -123,11 +125,16 @@ void TimeTravelManager::ButItem(int index) {
 
 void TimeTravelManager::BuyOkay(int index) {
     const Item& item = kItems[index];
-    if (!Gems::TrySpend(item.gems)) return;
-    Travel(item.seconds);
-    AnalyticsManager::Instance()->LogBasicEvent("Placement", item.analyticsName, "Time_Travel");
-    if (item.gems == 0) TutorialManager::Instance()->IsFreeTimeWarpTaken = true;
-    GameManager::Instance()->lastEvent = LastEvent::PurchasedTimeTravel;
+    // A purchase that fails half-way keeps what it did, and the screen is refreshed all the same.
+    try {
+        if (!Gems::TrySpend(item.gems)) return;
+        Travel(item.seconds);
+        AnalyticsManager::Instance()->LogBasicEvent("Placement", item.analyticsName, "Time_Travel");
+        if (item.gems == 0) TutorialManager::Instance()->IsFreeTimeWarpTaken = true;
+        GameManager::Instance()->lastEvent = LastEvent::PurchasedTimeTravel;
+    } catch (...) {
+        Console::Log("ERROR IN TRY CATCH : " + CurrentExceptionText());
+    }
     Init();
 }
 

@@ -2,7 +2,7 @@
 
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/ui/Button.h"
-#include "game/live/ads/RealAdsManager.h"
+#include "game/live/ads/RewardedVideo.h"
 #include "game/presentation/feedback/SoundManager.h"
 #include "game/state/timetravel/TimeTravelManager.h"
 #include "game/state/util/Views.h"
@@ -35,10 +35,7 @@ void TimeWrapLogic::OnClickClose() {
 // Always a video, also for a player who may skip them.
 void TimeWrapLogic::OnWatchAdBtn() {
     SoundManager::Instance()->PlaySFX(0);
-    const auto ads = RealAdsManager::Instance();
-    ads->videoSuccess = &OnAdRewarded;
-    ads->VideoPlacement = videoPlacement;
-    ads->ShowVideoAd();
+    ShowVideo(videoPlacement, &OnAdRewarded);
 }
 
 void TimeWrapLogic::OnAdRewarded() {

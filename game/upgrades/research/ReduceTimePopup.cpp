@@ -5,7 +5,7 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "game/live/ads/RealAdsManager.h"
+#include "game/live/ads/RewardedVideo.h"
 #include "game/presentation/feedback/SoundManager.h"
 #include "game/presentation/text/LocalizationManager.h"
 #include "game/state/Gems.h"
@@ -47,10 +47,7 @@ void ReduceTimePopup::Open(Offer offer) {
 // This is the one video that a player without ads cannot skip.
 void ReduceTimePopup::OnWatchAdBtn() {
     SoundManager::Instance()->PlaySFX(0);
-    const auto ads = RealAdsManager::Instance();
-    ads->videoSuccess = [self = Ref(this)] { self->OnAdRewarded(); };
-    ads->VideoPlacement = offer_.videoPlacement;
-    ads->ShowVideoAd();
+    ShowVideo(offer_.videoPlacement, [self = Ref(this)] { self->OnAdRewarded(); });
 }
 
 void ReduceTimePopup::OnAdRewarded() {

@@ -1,7 +1,9 @@
+#include "desktop/ads/PlaceholderAd.h"
 #include "desktop/services/StandIn.h"
 #include "engine/core/FormatError.h"
 #include "engine/ui/RectTransform.h"
 #include "game/live/ads/RemoteValues.h"
+#include "game/live/ads/RewardedVideo.h"
 #include "game/live/ads/SorvikManager.h"
 #include "game/live/store/StoreManager.h"
 #include "game/presentation/feedback/SoundManager.h"
@@ -58,6 +60,17 @@ TEST_F(GameAdsTest, OnlyAVideoWatchedToItsEndPays) {
     EXPECT_NEAR(Wallet().Energy - before, 100'000, 50);
     EXPECT_THAT(EventsLike("rv_"), ElementsAre("rv_watch", "rv_StoreEnergy"));
     EXPECT_EQ(Prefs::GetInt("RewardedVideosWatched"), 3);
+}
+
+TEST_F(GameAdsTest, ANewVideoRequestReplacesTheWholeOfTheLastOne) {
+    Open();
+    std::string ran;
+    WatchVideo("first", [&] { ran += "first "; }, [&] { ran += "first failed "; });
+    FinishVideo();
+    // The finished request is still remembered for half a second, and a video that cannot be skipped comes at once.
+    ShowVideo("second", [&] { ran += "second"; });
+    if (desktop::PlaceholderAd::Current()) AbandonVideo();
+    EXPECT_EQ(ran, "first ");
 }
 
 TEST_F(GameAdsTest, TheCoffeeBreakShowsAnInterstitialAndThenOffersToRemoveAds) {

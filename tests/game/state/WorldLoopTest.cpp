@@ -221,6 +221,20 @@ TEST_F(WorldLoop, ThePlanetRacesForTwoSecondsOfTimeTravel) {
     EXPECT_NEAR(degreesPerSecond(), 15, 1);
 }
 
+TEST_F(WorldLoop, ATimeTravelThatFailsHalfWayKeepsItsPaymentAndRefreshesTheScreen) {
+    Begin();
+    const auto travel = TimeTravelManager::Instance();
+    travel->t_TimeTravelAnimInfo = {};  // the reward animation breaks after the energy is paid
+    travel->t_Item1Value->SetText("stale");
+    const float before = Prefs::GetFloat("CurrentEnergy");
+    travel->ButItem(3);
+    Earth().OkayPopup();
+    EXPECT_TRUE(WasLogged("ERROR IN TRY CATCH : "));
+    EXPECT_GE(Prefs::GetFloat("CurrentEnergy"), before + 1000);
+    EXPECT_FALSE(TutorialManager::Instance()->IsFreeTimeWarpTaken);
+    EXPECT_NE(travel->t_Item1Value->Text(), "stale");
+}
+
 TEST_F(WorldLoop, TimeAwayStopsShortOfAStrikeWhichShowsMarsTitlesOnceMarsIsOpen) {
     Prefs::SetInt("IsActivated_ExoSphere", 1);
     Prefs::SetInt("IsMarsUnlocked", 1);
