@@ -361,6 +361,30 @@ TEST_F(SecondEarthTest, LeavingDuringACloseUpShowsTheNextPlanetWhole) {
     EXPECT_NEAR(earth.y, 860, 60);
 }
 
+// The wheel is a pinch. Spreading keeps a close-up as it is framed, and pinching in leaves it as the control does.
+TEST_F(SecondEarthTest, APinchDuringACloseUpKeepsItsFramingOrLeavesItWhole) {
+    Prefs::SetInt("Glorvan2_IsActivated_Egypt", 1);
+    Prefs::SetInt("PinchNZoom", 3);
+    Open({{"Pyramids of Giza", 50}});
+    const Ref<Node> pyramids = Globe()->LandMarkObjects[4]->Child(0);
+    Tap("LandmarksTab");
+    Tap("Pyramids of Giza/Magnify");
+    Wait(1.1);
+    Wheel(3);
+    Wait(0.5);
+    EXPECT_EQ(Camera::Main()->fieldOfView, 20);
+    ExpectInClearView(pyramids);
+
+    Wheel(-1);
+    Wait(0.5);
+    EXPECT_EQ(Camera::Main()->fieldOfView, 60);
+    EXPECT_FALSE(CanReach("ZoomOut"));
+    EXPECT_EQ(FindNode("CameraArm")->LocalPosition(), Vec3(0));
+    const Vec3 globe = Camera::Main()->WorldToCanvas(Globe()->g_Earth2MainObject->Position());
+    EXPECT_NEAR(globe.x, 360, 10);
+    EXPECT_NEAR(globe.y, 860, 60);
+}
+
 TEST(GlobeZoomTest, TurnsTheCameraRoundTheAxisOfTheGlobeAndNotAtAllOverIt) {
     const Vec3 resting{10, 0, -1};  // the axis stands at x 10, z 0.01
     const struct {
