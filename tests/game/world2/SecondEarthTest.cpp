@@ -270,6 +270,32 @@ TEST_F(SecondEarthTest, APoliticalMapFollowsItsLandAndUncoversItsCountries) {
     EXPECT_TRUE(first.IsInfoUnlocked());
 }
 
+// A country's flag on its card and its flag in the atlas stand at one point, where only one of them is up at a time.
+TEST_F(SecondEarthTest, TheAtlasRaisesNoSecondFlagWhereTheCardsFlagStands) {
+    OwnWhatOpensAfrica();
+    Open({{"Africa", 100}, {"Political Africa", 100}});
+    const auto& records = Globe()->ContinentsPoliticalElements[kAfrica]->MyCountries;
+    const Country &southAfrica = records[0], &next = records[1];
+    Tap("CountriesTab");
+    Tap("africa_page/Scroll View/Content/Choice/Atlas");
+    Tap("South Africa Record/ButtonFlag");
+    Tap(next.CountryName + " Record/ButtonFlag");
+    EXPECT_TRUE(southAfrica.g_Flag->Active() && next.g_Flag->Active());
+
+    SouthAfrica().CallFlagRVBtn_Complete();
+    EXPECT_TRUE(SouthAfrica().FlagObj->Active());
+    EXPECT_FALSE(southAfrica.g_Flag->Active());
+    EXPECT_TRUE(next.g_Flag->Active()) << "only the flag at that point goes down";
+
+    Tap("ZoomOut");
+    Wait(0.2);
+    Tap("South Africa Record/ButtonFlag");
+    Wait(1.1);
+    EXPECT_FALSE(southAfrica.g_Flag->Active());
+    EXPECT_TRUE(SouthAfrica().FlagObj->ActiveInHierarchy());
+    EXPECT_FLOAT_EQ(Camera::Main()->fieldOfView, 20);
+}
+
 TEST_F(SecondEarthTest, EveryCountryHasItsOwnPointFlagAndMap) {
     Open();
     for (const Continent continent : kContinents) {
