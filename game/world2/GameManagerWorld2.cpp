@@ -174,6 +174,32 @@ void GameManagerWorld2::TakeDownMapFlags() {
     for (const auto& map : ContinentsPoliticalElements) map->MakeFlagsOff();
 }
 
+namespace {
+
+constexpr float kSamePoint = 1e-4f;
+
+bool AreAtOnePoint(const Ref<Node>& one, const Ref<Node>& other) {
+    return glm::distance(one->Position(), other->Position()) < kSamePoint;
+}
+
+}  // namespace
+
+bool GameManagerWorld2::IsCardFlagUpAt(const Ref<Node>& point) const {
+    return std::ranges::any_of(kContinents, [&](Continent continent) {
+        return std::ranges::any_of(CountriesOf(continent), [&](const Ref<CountryElement>& country) {
+            return country->FlagObj && country->FlagObj->Active() && AreAtOnePoint(country->FlagObj, point);
+        });
+    });
+}
+
+void GameManagerWorld2::TakeDownMapFlagsAt(const Ref<Node>& point) {
+    for (const auto& map : ContinentsPoliticalElements) {
+        for (const Country& country : map->MyCountries) {
+            if (country.g_Flag && AreAtOnePoint(country.g_Flag, point)) country.g_Flag->SetActive(false);
+        }
+    }
+}
+
 // Playing
 
 void GameManagerWorld2::ActivateUI(bool IsActivate) {

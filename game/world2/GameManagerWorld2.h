@@ -57,6 +57,10 @@ public:
     // The globe, which is built on the first visit
     void OnOffContinentsCountriesObjs(bool isContinents, bool isCountries);
     void TakeDownMapFlags();
+    // A country's flag stands at the same point on its card and in the atlas. While the card's is up, the atlas's
+    // stays down, or the two would look like one flag and its shadow.
+    bool IsCardFlagUpAt(const engine::Ref<engine::Node>& point) const;
+    void TakeDownMapFlagsAt(const engine::Ref<engine::Node>& point);
     engine::Ref<engine::Node> g_Earth2MainObject, g_Earth2CloudObject;
     engine::Ref<engine::Node> ContinentsObj, CountriesObj;
     NodeList CountriesParent;  // of each continent's map points

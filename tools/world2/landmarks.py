@@ -120,7 +120,8 @@ LANDMARKS = [
     ('Colosseum', 'Italy', 12.9, 42, colosseum()),
     ('Chichen Itza', 'Mexico', -88.8, 20.2, chichen_itza()),
     ('Pyramids of Giza', 'Egypt', 30.5, 28.5, pyramids()),
-    ('Eiffel Tower', 'France', 2.3, 48.5, eiffel_tower()),
+    # West of Paris: France's flag stands just south of it, and would hide the tower's foot in its close-up.
+    ('Eiffel Tower', 'France', -1.6, 48.6, eiffel_tower()),
     ('Taj Mahal', 'India', 78, 27.2, taj_mahal()),
     ('Statue of Liberty', 'USA', -74.3, 40.7, statue_of_liberty()),
 ]

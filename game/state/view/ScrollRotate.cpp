@@ -106,6 +106,12 @@ void ScrollRotate::Pinch(const engine::Touch& first, const engine::Touch& second
     const float delta = engine::Time::Delta();
     const engine::Vec2 gap = first.position - second.position;
     const float spread = glm::length(gap) - glm::length(gap - first.delta + second.delta);
+    // A close-up frames its place by more than the field of view, so a pinch there would only skew it. Pinching in
+    // leaves it as the zoom-out control does; spreading does nothing.
+    if (*Rotate::IsZoomedIn) {
+        if (spread < 0) GetNode()->Get<Rotate>()->ZoomOut();
+        return;
+    }
     magnitudeVal = engine::Clamp01((zoomDefaultVal - camera->fieldOfView) / zoomInOutVal);
     magnitudeVal = engine::Clamp01(magnitudeVal + spread * delta / sensitivity);
     camera->fieldOfView = zoomDefaultVal - magnitudeVal * zoomInOutVal;

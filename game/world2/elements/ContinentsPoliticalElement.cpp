@@ -148,12 +148,14 @@ void ContinentsPoliticalElement::UnlockCountryFlag(const Country& country) {
     countrToUnlock = country;
     Guard("Showing a country's flag", [&] {
         Zoom(country);
-        country.g_Flag->SetActive(true);
+        country.g_Flag->SetActive(!GameManagerWorld2::Instance()->IsCardFlagUpAt(country.t_CountryPointer));
     });
 }
 
 void ContinentsPoliticalElement::MakeFlagsOff() {
-    for (const Country& country : MyCountries) country.g_Flag->SetActive(false);
+    for (const Country& country : MyCountries) {
+        if (country.g_Flag) country.g_Flag->SetActive(false);
+    }
 }
 
 void ContinentsPoliticalElement::UnlockCountryInfo(const Country& country) {

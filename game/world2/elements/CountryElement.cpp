@@ -102,7 +102,9 @@ void CountryElement::BindFlag() {
 }
 
 void CountryElement::OnOffFlagObj() const {
-    if (FlagObj) FlagObj->SetActive(IsFlagSearch());
+    if (!FlagObj) return;
+    FlagObj->SetActive(IsFlagSearch());
+    if (IsFlagSearch()) GameManagerWorld2::Instance()->TakeDownMapFlagsAt(FlagObj);
 }
 
 void CountryElement::ZoomToFlag() {

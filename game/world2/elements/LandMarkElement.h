@@ -21,6 +21,7 @@ public:
     std::string ElementCountryName;
     engine::Ref<CountryElement> africaElement, asiaElement, southAmericaElement, europeElement, northAmericaElement,
         oceaniaElement;
+    engine::Ref<CountryElement> Home() const;
 
 private:
     bool IsOpen() const override;
@@ -30,7 +31,6 @@ private:
 
     // Its first child is the part that rises.
     engine::Ref<engine::Node> Model() const;
-    engine::Ref<CountryElement> Home() const;
 
     float f_ScaleRange = 0;  // how deep the scene buries it
 };

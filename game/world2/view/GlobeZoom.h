@@ -8,7 +8,7 @@
 namespace game {
 
 // Flies the camera to a place on the second Earth. It sits on the arm between the rig and the camera, which is at
-// rest outside such a close-up. Rotate::ToggleZoom is the way back out.
+// rest outside such a close-up. Rotate::ZoomOut, from its control or a pinch inwards, is the way back out.
 class GlobeZoom : public Singleton<GlobeZoom> {
 public:
     enum class Rig { Levels, KeepsItsLean };

@@ -1,5 +1,9 @@
+#include <span>
+#include <vector>
+
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -65,6 +69,24 @@ protected:
         EXPECT_NEAR(seen.x, 360, 10) << place->Path();
         EXPECT_NEAR(seen.y, 860, 60) << place->Path();
         EXPECT_LT(seen.z, 3.3f) << place->Path() << " is on the far side";
+    }
+    // What covers these points on the canvas, from the lowest corner to the highest
+    using Box = std::pair<Vec2, Vec2>;
+    static Box CanvasBoxOf(const Node& node, std::span<const Vec3> points) {
+        Box box{Vec2(1e9f), Vec2(-1e9f)};
+        for (const Vec3 point : points) {
+            const Vec2 seen = Camera::Main()->WorldToCanvas(node.ToWorld(point));
+            box = {glm::min(box.first, seen), glm::max(box.second, seen)};
+        }
+        return box;
+    }
+    static Box CanvasBoxOf(const Ref<Node>& sprite) {
+        const Vec2 half = sprite->Get<SpriteRenderer>()->size / 2.f;
+        const Vec3 corners[] = {Vec3(half, 0), Vec3(-half, 0), Vec3(half.x, -half.y, 0), Vec3(-half.x, half.y, 0)};
+        return CanvasBoxOf(*sprite, corners);
+    }
+    static bool Overlap(const Box& one, const Box& other) {
+        return glm::all(glm::lessThan(one.first, other.second)) && glm::all(glm::lessThan(other.first, one.second));
     }
 };
 
@@ -270,6 +292,32 @@ TEST_F(SecondEarthTest, APoliticalMapFollowsItsLandAndUncoversItsCountries) {
     EXPECT_TRUE(first.IsInfoUnlocked());
 }
 
+// A country's flag on its card and its flag in the atlas stand at one point, where only one of them is up at a time.
+TEST_F(SecondEarthTest, TheAtlasRaisesNoSecondFlagWhereTheCardsFlagStands) {
+    OwnWhatOpensAfrica();
+    Open({{"Africa", 100}, {"Political Africa", 100}});
+    const auto& records = Globe()->ContinentsPoliticalElements[kAfrica]->MyCountries;
+    const Country &southAfrica = records[0], &next = records[1];
+    Tap("CountriesTab");
+    Tap("africa_page/Scroll View/Content/Choice/Atlas");
+    Tap("South Africa Record/ButtonFlag");
+    Tap(next.CountryName + " Record/ButtonFlag");
+    EXPECT_TRUE(southAfrica.g_Flag->Active() && next.g_Flag->Active());
+
+    SouthAfrica().CallFlagRVBtn_Complete();
+    EXPECT_TRUE(SouthAfrica().FlagObj->Active());
+    EXPECT_FALSE(southAfrica.g_Flag->Active());
+    EXPECT_TRUE(next.g_Flag->Active()) << "only the flag at that point goes down";
+
+    Tap("ZoomOut");
+    Wait(0.2);
+    Tap("South Africa Record/ButtonFlag");
+    Wait(1.1);
+    EXPECT_FALSE(southAfrica.g_Flag->Active());
+    EXPECT_TRUE(SouthAfrica().FlagObj->ActiveInHierarchy());
+    EXPECT_FLOAT_EQ(Camera::Main()->fieldOfView, 20);
+}
+
 TEST_F(SecondEarthTest, EveryCountryHasItsOwnPointFlagAndMap) {
     Open();
     for (const Continent continent : kContinents) {
@@ -298,17 +346,7 @@ TEST_F(SecondEarthTest, ACloseUpOfEuropeShowsEveryFlagClearOfItsNeighbours) {
         country->CallFlagRVBtn_Complete();
     }
     Tap("CountriesTab");
-    // The cloth's corners, on the canvas
-    const auto clothOf = [](const CountryElement& country) {
-        const Ref<Node> cloth = country.FlagObj->Child(0);
-        const Vec2 half = cloth->Get<SpriteRenderer>()->size / 2.f;
-        Vec2 low(1e9f), high(-1e9f);
-        for (const Vec2 corner : {half, -half, Vec2(half.x, -half.y), Vec2(-half.x, half.y)}) {
-            const Vec3 seen = Camera::Main()->WorldToCanvas(cloth->ToWorld(Vec3(corner, 0)));
-            low = glm::min(low, Vec2(seen)), high = glm::max(high, Vec2(seen));
-        }
-        return std::pair(low, high);
-    };
+    const auto clothOf = [](const CountryElement& country) { return CanvasBoxOf(country.FlagObj->Child(0)); };
     Tap("Show_europe");
     for (const auto& country : countries) {
         ScrollTo(country->ElementName + "/FlagSearchBtn");
@@ -319,9 +357,8 @@ TEST_F(SecondEarthTest, ACloseUpOfEuropeShowsEveryFlagClearOfItsNeighbours) {
         EXPECT_GT(high.x - low.x, 40) << country->ElementName << " is too small to make out";
         for (const auto& other : countries) {
             if (other == country) continue;
-            const auto [otherLow, otherHigh] = clothOf(*other);
-            const bool overlaps = glm::all(glm::lessThan(low, otherHigh)) && glm::all(glm::lessThan(otherLow, high));
-            EXPECT_FALSE(overlaps) << other->ElementName << " covers " << country->ElementName;
+            EXPECT_FALSE(Overlap({low, high}, clothOf(*other)))
+                << other->ElementName << " covers " << country->ElementName;
         }
         Tap("ZoomOut");
         Wait(0.2);
@@ -359,6 +396,30 @@ TEST_F(SecondEarthTest, LeavingDuringACloseUpShowsTheNextPlanetWhole) {
     const Vec3 earth = Camera::Main()->WorldToCanvas(GameManager::Instance()->g_EarthMainObject->Position());
     EXPECT_NEAR(earth.x, 360, 10);
     EXPECT_NEAR(earth.y, 860, 60);
+}
+
+// The wheel is a pinch. Spreading keeps a close-up as it is framed, and pinching in leaves it as the control does.
+TEST_F(SecondEarthTest, APinchDuringACloseUpKeepsItsFramingOrLeavesItWhole) {
+    Prefs::SetInt("Glorvan2_IsActivated_Egypt", 1);
+    Prefs::SetInt("PinchNZoom", 3);
+    Open({{"Pyramids of Giza", 50}});
+    const Ref<Node> pyramids = Globe()->LandMarkObjects[4]->Child(0);
+    Tap("LandmarksTab");
+    Tap("Pyramids of Giza/Magnify");
+    Wait(1.1);
+    Wheel(3);
+    Wait(0.5);
+    EXPECT_EQ(Camera::Main()->fieldOfView, 20);
+    ExpectInClearView(pyramids);
+
+    Wheel(-1);
+    Wait(0.5);
+    EXPECT_EQ(Camera::Main()->fieldOfView, 60);
+    EXPECT_FALSE(CanReach("ZoomOut"));
+    EXPECT_EQ(FindNode("CameraArm")->LocalPosition(), Vec3(0));
+    const Vec3 globe = Camera::Main()->WorldToCanvas(Globe()->g_Earth2MainObject->Position());
+    EXPECT_NEAR(globe.x, 360, 10);
+    EXPECT_NEAR(globe.y, 860, 60);
 }
 
 TEST(GlobeZoomTest, TurnsTheCameraRoundTheAxisOfTheGlobeAndNotAtAllOverIt) {
@@ -406,6 +467,28 @@ TEST_F(SecondEarthTest, LandmarksRiseWithTheirUnitsAndEachCanBeSeenCloseUp) {
         Wait(1.1);
         ExpectInClearView(Globe()->LandMarkObjects[landmark->index]->Child(0));
     }
+}
+
+// France's flag stands just south of Paris, and so in front of the tower's foot in its close-up, unless the tower
+// stands beside it.
+TEST_F(SecondEarthTest, TheEiffelTowersCloseUpShowsItBesideFrancesFlag) {
+    Open();
+    const auto& landmarks = Globe()->LandMarkElements;
+    const auto tower =
+        std::ranges::find(landmarks, "Eiffel Tower", [](const auto& landmark) { return landmark->ElementName; });
+    ASSERT_NE(tower, landmarks.end());
+    const Ref<CountryElement> france = (*tower)->Home();
+    france->CallFlagRVBtn_Complete();
+    (*tower)->Zoom();
+    Wait(1.1);
+    const Ref<Node> model = Globe()->LandMarkObjects[(*tower)->index]->Child(0)->Child(0);
+    const Ref<MeshRenderer> renderer = model->Get<MeshRenderer>();
+    std::vector<Vec3> corners;
+    for (const Vertex& vertex : renderer->GetMesh()->GetGeometry().vertices)
+        corners.push_back(renderer->Fit() * Vec4(vertex.position, 1));
+    const Box seen = CanvasBoxOf(*model, corners);
+    for (const Ref<Node>& part : france->FlagObj->Children())
+        EXPECT_FALSE(Overlap(seen, CanvasBoxOf(part))) << part->Name();
 }
 
 TEST_F(SecondEarthTest, EveryGateCanBeReachedAndEveryPriceStaysFinite) {
