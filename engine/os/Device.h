@@ -10,7 +10,6 @@ class Device {
 public:
     static std::string Model();
     static std::string OperatingSystem();  // "Debian GNU/Linux 12 (bookworm), Linux 6.1.0"
-    static int ProcessorCount();
     static int MemoryMegabytes();
     // Since this process was started, in the system's steps of 10 ms; 0 where the system does not say.
     static double SecondsSinceLaunch();
