@@ -18,8 +18,17 @@ std::vector<int> SplitInts(std::string_view text) {
     return numbers;
 }
 
-void ReportDamaged(const std::string& key, double value) {
+namespace {
+void ReportDamaged(const std::string& key, std::string_view value) {
     Console::Error(fmt::format("The saved {} was damaged ({}), so it starts again from its default.", key, value));
+}
+}  // namespace
+
+void ReportDamaged(const std::string& key, int value) {
+    ReportDamaged(key, fmt::format("{}", value));
+}
+void ReportDamaged(const std::string& key, float value) {
+    ReportDamaged(key, fmt::format("{}", value));
 }
 
 }  // namespace engine::detail

@@ -15,7 +15,8 @@ namespace engine {
 namespace detail {
 std::string JoinInts(const std::vector<int>& numbers);
 std::vector<int> SplitInts(std::string_view text);
-void ReportDamaged(const std::string& key, double value);
+void ReportDamaged(const std::string& key, int value);
+void ReportDamaged(const std::string& key, float value);
 }  // namespace detail
 
 // A rule that keeps a number between two bounds; what is not a number becomes the lower one. Given to a Saved<T>, it
