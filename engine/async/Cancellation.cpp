@@ -17,10 +17,6 @@ bool CancellationToken::IsCancelled() const {
     return state_ && state_->source.stop_requested();
 }
 
-void CancellationToken::ThrowIfCancelled() const {
-    if (IsCancelled()) throw CancelledError();
-}
-
 CancellationRegistration CancellationToken::Register(std::function<void()> callback) const {
     if (!state_) return nullptr;
     // Holding the state keeps a linked source listening to its parents.

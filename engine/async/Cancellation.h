@@ -30,9 +30,7 @@ class CancellationToken {
 public:
     CancellationToken() = default;
 
-    bool CanBeCancelled() const { return state_ != nullptr; }
     bool IsCancelled() const;
-    void ThrowIfCancelled() const;
 
     // The callback runs inside Cancel(), or inside this call if that has happened already.
     [[nodiscard]] CancellationRegistration Register(std::function<void()> callback) const;

@@ -115,10 +115,6 @@ void ThreadPool::EnableLockstep(RealDuration patience) {
     *lockstepPatience = std::chrono::duration_cast<MachineClock::duration>(patience);
 }
 
-void ThreadPool::DisableLockstep() {
-    lockstepPatience->reset();
-}
-
 bool ThreadPool::IsLockstep() {
     return lockstepPatience->has_value();
 }

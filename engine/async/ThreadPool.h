@@ -31,7 +31,6 @@ public:
     // delivers what they posted in the order the jobs were started, so that the run repeats exactly. A job that has
     // been out for longer than the patience (on the machine's clock) is no longer waited for.
     static void EnableLockstep(RealDuration patience = std::chrono::seconds(2));
-    static void DisableLockstep();
     static bool IsLockstep();
 
 private:

@@ -73,16 +73,6 @@ std::uint64_t Random::Bits() {
     return shared->numbers.Bits();
 }
 
-glm::vec2 Random::InsideUnitCircle() {
-    const float angle = Range(0.f, 2 * std::numbers::pi_v<float>);
-    return glm::vec2(std::cos(angle), std::sin(angle)) * std::sqrt(Value());
-}
-
-glm::vec3 Random::InsideUnitSphere() {
-    const glm::vec3 direction = OnUnitSphere();
-    return direction * std::cbrt(Value());
-}
-
 glm::vec3 Random::OnUnitSphere() {
     const float height = Range(-1.f, 1.f);
     const float angle = Range(0.f, 2 * std::numbers::pi_v<float>);

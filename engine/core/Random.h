@@ -39,8 +39,6 @@ public:
     static std::uint64_t Bits();
 
     // Points
-    static glm::vec2 InsideUnitCircle();
-    static glm::vec3 InsideUnitSphere();
     static glm::vec3 OnUnitSphere();
 
     // A version 4 identifier such as "3f2504e0-4f89-41d3-9a0c-0305e82c3301". Drawing one leaves the numbers alone.

@@ -100,14 +100,6 @@ void Batcher::DrawBox(const Rect& rect, const BoxStyle& style) {
     PaintBox(impl_->surface, impl_->surface.Place(rect), style);
 }
 
-void Batcher::DrawLine(Vec2 from, Vec2 to, float width, Color color) {
-    const float length = glm::distance(from, to);
-    const Vec2 along = length > 0 ? (to - from) / length : Vec2(1, 0);
-    const Scope scope(*this);
-    impl_->surface.state.toTarget *= glm::mat3(Vec3(along, 0), Vec3(-along.y, along.x, 0), Vec3(from, 1));
-    DrawBox(Rect{{0, 0}, {length, 0}}.Expanded(width / 2), {.fill = color, .radius = width});
-}
-
 void Batcher::DrawSprite(const Sprite& sprite, const Rect& rect, Color color) {
     if (sprite && IsVisible(rect)) PaintSprite(impl_->surface, impl_->surface.Place(rect), *sprite.Source(), color);
 }

@@ -62,8 +62,6 @@ public:
 
     void DrawRect(const Rect& rect, Color color);
     void DrawBox(const Rect& rect, const BoxStyle& style);
-    // A stroke with round ends.
-    void DrawLine(Vec2 from, Vec2 to, float width, Color color);
     // Stretches the sprite over the rectangle; the borders that it declares keep their size.
     void DrawSprite(const Sprite& sprite, const Rect& rect, Color color = {1, 1, 1, 1});
     // As large as fits without changing its shape, centred.

@@ -8,7 +8,6 @@
 
 #include <ctime>
 #include <sstream>
-#include <thread>
 
 #include "engine/core/Console.h"
 #include "engine/core/Random.h"
@@ -79,9 +78,6 @@ std::string Device::OperatingSystem() {
     return fmt::format("{}, {} {}", DistributionName(), system.sysname, system.release);
 }
 
-int Device::ProcessorCount() {
-    return std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
-}
 int Device::MemoryMegabytes() {
     return static_cast<int>(sysconf(_SC_PHYS_PAGES) * sysconf(_SC_PAGE_SIZE) >> 20);
 }

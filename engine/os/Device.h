@@ -10,7 +10,6 @@ class Device {
 public:
     static std::string Model();
     static std::string OperatingSystem();  // "Debian GNU/Linux 12 (bookworm), Linux 6.1.0"
-    static int ProcessorCount();
     static int MemoryMegabytes();
     // Hands the system the memory that this process has freed but its allocator still holds, after a large release.
     static void ReturnFreedMemory();

@@ -21,8 +21,5 @@ std::string HexDigest(const EVP_MD* algorithm, std::string_view bytes) {
 std::string Digest::Md5(std::string_view bytes) {
     return HexDigest(EVP_md5(), bytes);
 }
-std::string Digest::Sha256(std::string_view bytes) {
-    return HexDigest(EVP_sha256(), bytes);
-}
 
 }  // namespace engine

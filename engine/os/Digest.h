@@ -9,7 +9,6 @@ namespace engine {
 class Digest {
 public:
     static std::string Md5(std::string_view bytes);  // for naming things; no proof against tampering
-    static std::string Sha256(std::string_view bytes);
 };
 
 }  // namespace engine

@@ -133,9 +133,6 @@ std::vector<Path> Files::List(const Path& folder, Depth depth) {
 std::int64_t Files::Size(const Path& file) {
     return Status(file).st_size;
 }
-DateTime Files::WriteTime(const Path& file) {
-    return ToDate(Status(file).st_mtim);
-}
 DateTime Files::AccessTime(const Path& file) {
     return ToDate(Status(file).st_atim);
 }

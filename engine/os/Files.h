@@ -41,7 +41,6 @@ public:
 
     // Facts. Times are in UTC.
     static std::int64_t Size(const Path& file);
-    static DateTime WriteTime(const Path& file);
     static DateTime AccessTime(const Path& file);
     static void SetAccessTime(const Path& file, DateTime utc);
 };

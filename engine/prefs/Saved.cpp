@@ -1,5 +1,6 @@
 #include "engine/prefs/Saved.h"
 
+#include "engine/core/Console.h"
 #include "engine/core/Numbers.h"
 #include "engine/core/Strings.h"
 
@@ -15,6 +16,19 @@ std::vector<int> SplitInts(std::string_view text) {
         if (const std::optional<int> number = TryParseInt(piece)) numbers.push_back(*number);
     }
     return numbers;
+}
+
+namespace {
+void ReportDamaged(const std::string& key, std::string_view value) {
+    Console::Error(fmt::format("The saved {} was damaged ({}), so it starts again from its default.", key, value));
+}
+}  // namespace
+
+void ReportDamaged(const std::string& key, int value) {
+    ReportDamaged(key, fmt::format("{}", value));
+}
+void ReportDamaged(const std::string& key, float value) {
+    ReportDamaged(key, fmt::format("{}", value));
 }
 
 }  // namespace engine::detail

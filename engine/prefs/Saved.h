@@ -1,8 +1,10 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 #include <concepts>
 #include <functional>
+#include <limits>
 #include <vector>
 
 #include "engine/core/DateTime.h"
@@ -13,7 +15,24 @@ namespace engine {
 namespace detail {
 std::string JoinInts(const std::vector<int>& numbers);
 std::vector<int> SplitInts(std::string_view text);
+void ReportDamaged(const std::string& key, int value);
+void ReportDamaged(const std::string& key, float value);
 }  // namespace detail
+
+// A rule that keeps a number between two bounds; what is not a number becomes the lower one. Given to a Saved<T>, it
+// also tells a damaged save: a stored value outside the bounds could not have been written, and reads as the default.
+template <class T>
+struct Bounds {
+    T least, most;
+    T (*then)(T) = nullptr;  // what else a write does, with the value that is stored
+
+    T operator()(T value) const {
+        value = value >= least ? std::min(value, most) : least;
+        return then ? then(value) : value;
+    }
+    bool Hold(T value) const { return value >= least && value <= most; }
+    Bounds Then(T (*next)(T)) const { return {least, most, next}; }
+};
 
 // One saved value, used like a variable: every read and write goes to Prefs, and nothing is kept here.
 //
@@ -22,7 +41,9 @@ std::vector<int> SplitInts(std::string_view text);
 //     Saved<int> Count() const { return {name + "Count", 0}; }      // a key made at run time: Count() += 1
 //
 // T is bool (stored as 0 or 1), int, an enumeration, float, std::string, DateTime (stored as its text, to the second)
-// or a list of int (stored joined by commas). An absent key reads as the default, which is not written back.
+// or a list of int (stored joined by commas). An absent key reads as the default, which is not written back. So does a
+// damaged one, which is logged and replaced by the default: a float that is not finite, or a number outside the Bounds
+// of its rule.
 // Beware that `auto before = Count();` is a second handle and not the number: name the type, or use Get().
 template <class T>
 class Saved {
@@ -80,6 +101,16 @@ private:
         }
     }
 
+    bool IsSound(Stored stored) const {
+        if constexpr (std::same_as<T, float>) {
+            if (!std::isfinite(stored)) return false;
+        }
+        if constexpr (std::is_arithmetic_v<T>) {
+            if (const auto* bounds = rule_.template target<Bounds<T>>()) return bounds->Hold(static_cast<T>(stored));
+        }
+        return true;
+    }
+
     detail::PrefKey key_;
     T fallback_;
     Rule rule_;
@@ -89,8 +120,16 @@ template <class T>
 T Saved<T>::GetOr(const T& fallback) const {
     const Stored* stored = std::get_if<Stored>(&key_.Get());
     if (!stored) return fallback;
-    if constexpr (kIsInt || std::same_as<T, Stored>) {
+    if constexpr (kIsInt || std::same_as<T, float>) {
+        if (!IsSound(*stored)) {
+            detail::ReportDamaged(Key(), *stored);
+            const Stored replacement = static_cast<Stored>(fallback);
+            IsSound(replacement) ? key_.Set(replacement) : Delete();
+            return fallback;
+        }
         return static_cast<T>(*stored);
+    } else if constexpr (std::same_as<T, Stored>) {
+        return *stored;
     } else if constexpr (std::same_as<T, DateTime>) {
         return DateTime::TryParse(*stored).value_or(fallback);
     } else {
@@ -101,12 +140,12 @@ T Saved<T>::GetOr(const T& fallback) const {
 
 // Rules for what a Saved<T> stores
 template <class T>
-auto AtLeast(T least) {
-    return [least](T value) { return std::max(value, least); };
+Bounds<T> AtLeast(T least) {
+    return {least, std::numeric_limits<T>::max()};
 }
 template <class T>
-auto Between(T least, T most) {
-    return [least, most](T value) { return std::clamp(value, least, most); };
+Bounds<T> Between(T least, T most) {
+    return {least, most};
 }
 
 }  // namespace engine

@@ -78,10 +78,6 @@ void* Value::Cast(const Type& base) const {
     throw std::invalid_argument(fmt::format("{} is not a {}", type_->FullName(), base.FullName()));
 }
 
-Object* Value::AsObject() const {
-    return data_ && type_->Ops().toObject ? type_->Ops().toObject(data_) : nullptr;
-}
-
 void Value::Assign(const Value& other) const {
     const Type& type = GetType();
     const Value source(type, other.Cast(type));

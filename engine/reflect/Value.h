@@ -56,8 +56,6 @@ public:
         return *static_cast<T*>(Cast(TypeOf<T>()));
     }
     void* Cast(const Type& base) const;
-    // Null unless the type derives from Object.
-    Object* AsObject() const;
 
     // Any kind. Assign copies from the same type; a polymorphic class is copied field by field, an event not at all.
     void Assign(const Value& other) const;

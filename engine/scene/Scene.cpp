@@ -82,16 +82,6 @@ Ref<Node> Scene::FindActive(std::string_view path) {
     return found;
 }
 
-List<Ref<Node>> Scene::FindActiveWithTag(std::string_view tag) {
-    List<Ref<Node>> found;
-    Root().Visit([&](const Node& node) {
-        for (const auto& child : node.children_) {
-            if (child->activeInHierarchy_ && child->tag_ == tag) found.emplace_back(child.get());
-        }
-    });
-    return found;
-}
-
 void Scene::DestroyLater(Ref<Node> node) {
     state->doomedNodes.push_back(std::move(node));
 }

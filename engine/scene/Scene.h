@@ -35,7 +35,6 @@ public:
     static Node& Root();
     // An active node by name or by the tail of its path; empty if there is none.
     static Ref<Node> FindActive(std::string_view path);
-    static List<Ref<Node>> FindActiveWithTag(std::string_view tag);
     // These see inactive nodes too, and walk the whole tree: keep the result.
     template <class T>
     static Ref<T> Find() {

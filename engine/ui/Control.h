@@ -12,7 +12,6 @@ public:
 
     // Whether it is live and interactable, and no canvas group above it says otherwise.
     bool IsUsable() const;
-    bool IsPressed() const { return pressed_; }
 
     bool interactable = true;
     // The looks that can be done without: sinking under the finger, and turning grey.

@@ -13,9 +13,6 @@ class Image : public Graphic {
 public:
     static void Describe(TypeBuilder<Image>& type);
 
-    // Gives the node the sprite's own size.
-    void SetNativeSize() { GetRect()->SetSize(sprite.Size()); }
-
     Sprite sprite;
     bool keepAspect = true;
     // From 0 to 1: how much is shown.

@@ -5,6 +5,7 @@
 #include "engine/scene/Node.h"
 #include "game/mars/elements/GatedElement.h"
 #include "game/presentation/text/LocalizationManager.h"
+#include "game/state/Limits.h"
 #include "game/state/WorldEconomy.h"
 #include "game/upgrades/cards/Upgrade.h"
 
@@ -43,7 +44,7 @@ Saved<bool> MarsUpgrades::IsApplied(int i) const {
 }
 
 float MarsUpgrades::CurrentUpgradeEnergyCost(int i) const {
-    return Prefs::GetFloat(Concat("CurrentUpgradeEnergyCostMarsCreation_", i), cards[i].CostOfUpgrade);
+    return Saved<float>(Concat("CurrentUpgradeEnergyCostMarsCreation_", i), cards[i].CostOfUpgrade, AnEnergy());
 }
 
 void MarsUpgrades::Initialize() {

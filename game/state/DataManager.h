@@ -4,6 +4,7 @@
 
 #include "engine/tween/Tween.h"
 #include "game/state/DVR.h"
+#include "game/state/Limits.h"
 #include "game/state/NumberFormatter.h"
 #include "game/state/Singleton.h"
 #include "game/state/WorldEconomy.h"
@@ -66,20 +67,21 @@ public:
     engine::Saved<float>& TapEnergyMultiplierMars2 = Economy(World::Mars2).TapEnergy;
 
     // A temporary factor on sun taps in every world, and the seconds it has left.
-    engine::Saved<float> SunEnergyExtraMultiplier{"SunEnergyExtraMultiplier", 1.f, engine::AtLeast(1.f)};
+    engine::Saved<float> SunEnergyExtraMultiplier{"SunEnergyExtraMultiplier", 1.f, AFactor(1)};
     engine::Saved<float> SunEnergyMultiplierTimer{"SunEnergyMultiplierTimer"};
 
     // Both Mars stages grow one population.
     engine::Saved<float> CurrentPopulationMars{"CurrentPopulationMars", 0.f, engine::Between(0.f, 1e12f)};
-    engine::Saved<float> PopulationGeneratedPerSecMars{"PopulationGeneratedPerSecMars"};
-    engine::Saved<float> PopulationGeneratedPerSecMars2{"PopulationGeneratedPerSecMars2"};
+    engine::Saved<float> PopulationGeneratedPerSecMars{"PopulationGeneratedPerSecMars", 0.f, AnEnergy()};
+    engine::Saved<float> PopulationGeneratedPerSecMars2{"PopulationGeneratedPerSecMars2", 0.f, AnEnergy()};
 
     // Gems, never below 0; see also Gems. Writing these or the prestige points refreshes their label.
-    engine::Saved<int> PremiumCurrency{"PremiumCurrency", DVR::DEFAULT_GEMS_ALLOCATION, &ShowGems};
-    engine::Saved<int> PrestigePoints{"PrestigePoints", 0, &ShowPrestigePoints};  // not yet redeemed
-    engine::Saved<int> PrestigePointsActualGained{"PrestigePointsActualGained"};  // resets ever taken
-    engine::Saved<float> NewPrestige{"NewPrestige", 1.f};                         // the factor on production
-    engine::Saved<float> CurrentNewPrestige{"CurrentNewPrestige", 1.f};  // what the next reset multiplies it by
+    engine::Saved<int> PremiumCurrency{"PremiumCurrency", DVR::DEFAULT_GEMS_ALLOCATION, ACount().Then(&ShowGems)};
+    engine::Saved<int> PrestigePoints{"PrestigePoints", 0, ACount().Then(&ShowPrestigePoints)};  // not yet redeemed
+    engine::Saved<int> PrestigePointsActualGained{"PrestigePointsActualGained", 0, ACount()};    // resets ever taken
+    engine::Saved<float> NewPrestige{"NewPrestige", 1.f, AFactor()};  // the factor on production
+    engine::Saved<float> CurrentNewPrestige{"CurrentNewPrestige", 1.f,
+                                            AFactor()};  // what the next reset multiplies it by
     engine::Saved<bool> IsPrestigeUnlocked{"IsPrestigeUnlocked"};
 
     engine::Saved<int> LastPlanetActive{kActiveWorldKey};  // see also ActiveWorld()

@@ -6,6 +6,7 @@
 #include "engine/assets/Template.h"
 #include "engine/draw/Sprite.h"
 #include "game/state/LastEvent.h"
+#include "game/state/Limits.h"
 #include "game/state/Singleton.h"
 #include "game/state/WorldManager.h"
 
@@ -94,8 +95,10 @@ public:
     void GrantOffline5XIAP_W1();
     void GrantOfflineComboIAP_W1();
     void OnOfflineScreenClosed() override;
-    engine::Saved<float> OfflineProductionHourMultiplierByIAP_W1{"OfflineProductionHourMultiplierByIAP_W1", 1.f};
-    engine::Saved<float> OfflineProductionEnergyMultiplierByIAP_W1{"OfflineProductionEnergyMultiplierByIAP_W1", 0.1f};
+    engine::Saved<float> OfflineProductionHourMultiplierByIAP_W1{"OfflineProductionHourMultiplierByIAP_W1", 1.f,
+                                                                 AFactor()};
+    engine::Saved<float> OfflineProductionEnergyMultiplierByIAP_W1{"OfflineProductionEnergyMultiplierByIAP_W1", 0.1f,
+                                                                   AFactor()};
     // Grows the disaster meters of all worlds for time spent away.
     static void CalculateAndAddDisasterPercentages(double secondsSpent);
 
@@ -214,7 +217,7 @@ private:
     void LeaveLiveOps(int number);
     void ShowMainGame(bool shown);
 
-    engine::Saved<float> boostFactor_{"ExtraEnergyPerSecondMultiplier", 1.f};
+    engine::Saved<float> boostFactor_{"ExtraEnergyPerSecondMultiplier", 1.f, AFactor()};
     engine::Saved<bool> unlimited2X_{"IsUnlimited2X"};
 };
 

@@ -4,6 +4,7 @@
 #include "engine/core/Format.h"
 #include "engine/core/Static.h"
 #include "game/state/Entitlements.h"
+#include "game/state/Limits.h"
 #include "game/state/RemoteParameters.h"
 
 namespace game {
@@ -29,14 +30,14 @@ std::string SharedOnMarsKey(std::string_view stem, World world) {
 }  // namespace
 
 WorldEconomy::WorldEconomy(World world)
-    : Energy(Key("CurrentEnergy", world), InfoOf(world).startingEnergy, AtLeast(0.f)),
-      Production(Key("EnergyGeneratedPerSec", world), 1, AtLeast(1.f)),
+    : Energy(Key("CurrentEnergy", world), InfoOf(world).startingEnergy, AnEnergy()),
+      Production(Key("EnergyGeneratedPerSec", world), 1, AnEnergy(1)),
       TapEnergy(world == World::Earth ? "TapEnergyMultiplierEarth" : Key("TapEnergyMultiplier", world),
-                RemoteParameters::BaseValue_For_Sun),
-      BuyAmount(Key("BuyMultiplierIndex", world), 1),
+                RemoteParameters::BaseValue_For_Sun, AnEnergy()),
+      BuyAmount(Key("BuyMultiplierIndex", world), 1, ACount(-1)),
       LastCloseTime(world == World::Earth2 ? "LastCloseTimeEarth2" : SharedOnMarsKey("LastCloseTime", world)),
-      OfflineProductionHourMultiplier(SharedOnMarsKey("OfflineProductionHourMultiplier", world), 1),
-      OfflineProductionEnergyMultiplier(SharedOnMarsKey("OfflineProductionEnergyMultiplier", world), 0.1f),
+      OfflineProductionHourMultiplier(SharedOnMarsKey("OfflineProductionHourMultiplier", world), 1, AFactor()),
+      OfflineProductionEnergyMultiplier(SharedOnMarsKey("OfflineProductionEnergyMultiplier", world), 0.1f, AFactor()),
       world_(world),
       unlocked_(IsMars(world)            ? "IsMarsUnlocked"
                 : world == World::Earth2 ? "IsEarth2Unlocked"

@@ -14,6 +14,7 @@
 #include "game/presentation/text/LocalizationManager.h"
 #include "game/state/DataManager.h"
 #include "game/state/GameManager.h"
+#include "game/state/Limits.h"
 
 namespace game {
 
@@ -67,13 +68,13 @@ std::string ElementBase::KeyOf(std::string_view stem) const {
 ElementBase::SavedState& ElementBase::State() const {
     if (state_) return *state_;
     return state_.emplace(SavedState{
-        .count = {KeyOf("") + "_SavedData"},
-        .clicks = {KeyOf("NumberOfClicks_")},
+        .count = {KeyOf("") + "_SavedData", 0, ACount()},
+        .clicks = {KeyOf("NumberOfClicks_"), 0, ACount()},
         .isActivated = {KeyOf("IsActivated_")},
         .isTimer = {KeyOf("IsTimer_")},
         .isMigrated = {KeyOf("IsOldDataSimulated_")},
-        .boostMultiplier = {KeyOf("EnergyBoostMultiplier_"), 1.f},
-        .costAdded = {KeyOf("CurrentEnergyBoostCostAdded_")},
+        .boostMultiplier = {KeyOf("EnergyBoostMultiplier_"), 1.f, AFactor()},
+        .costAdded = {KeyOf("CurrentEnergyBoostCostAdded_"), 0.f, AnEnergy()},
     });
 }
 

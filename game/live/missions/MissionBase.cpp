@@ -16,6 +16,7 @@
 #include "game/presentation/text/LocalizationManager.h"
 #include "game/state/DataManager.h"
 #include "game/state/Gems.h"
+#include "game/state/Limits.h"
 #include "game/state/timetravel/TimeTravelManager.h"
 
 namespace game {
@@ -53,7 +54,7 @@ Saved<bool> MissionBase::IsMissionClaimed() const {
 }
 
 Saved<float> MissionBase::EarnedEnergy() const {
-    return {KeyOf(world_ == World::Earth ? "EarnedEnergy" : "EarnedEnergyW2")};
+    return {KeyOf(world_ == World::Earth ? "EarnedEnergy" : "EarnedEnergyW2"), 0.f, AnEnergy()};
 }
 
 // The goal

@@ -17,6 +17,7 @@
 #include "game/presentation/tutorial/NewTutorial.h"
 #include "game/state/DataManager.h"
 #include "game/state/Gems.h"
+#include "game/state/Limits.h"
 #include "game/state/RemoteParameters.h"
 #include "game/state/timetravel/TimeTravelManager.h"
 
@@ -95,7 +96,8 @@ void MissionManagerBase::Describe(TypeBuilder<MissionManagerBase>& type) {
 }
 
 MissionManagerBase::MissionManagerBase(World world)
-    : collected_(CountKey("Collected", world)), target_(CountKey("Target", world), kClaimsForGems) {
+    : collected_(CountKey("Collected", world), 0, ACount()),
+      target_(CountKey("Target", world), kClaimsForGems, ACount(1)) {
     (*managers)[world] = this;
 }
 

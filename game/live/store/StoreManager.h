@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/prefs/Saved.h"
+#include "game/state/Limits.h"
 #include "game/state/RemoteParameters.h"
 #include "game/state/Singleton.h"
 
@@ -29,7 +30,8 @@ public:
     void FreeDiamonds();
     bool IsFreeDiamondsAvailable() const;
     engine::Saved<int> CurrentWatchSFreeDiamondsAvailable{"CurrentWatchSFreeDiamondsAvailable",
-                                                          RemoteParameters::Rewarded_Number_Diamonds, &ShowVideosLeft};
+                                                          RemoteParameters::Rewarded_Number_Diamonds,
+                                                          ACount().Then(&ShowVideosLeft)};
     engine::DateTime NextTimeForWatchAdsFreeDiamondsAvailable();
     void SetNextTimeForWatchAdsFreeDiamondsAvailable(engine::DateTime time) { nextRefill_ = time; }
 

@@ -2,6 +2,7 @@
 
 #include "engine/draw/Sprite.h"
 #include "engine/prefs/Saved.h"
+#include "game/state/Limits.h"
 #include "game/state/RemoteParameters.h"
 #include "game/state/Singleton.h"
 
@@ -15,9 +16,10 @@ public:
     static void Describe(engine::TypeBuilder<SpinWheelManager>& type);
 
     // Spins owned, and video spins left until Earth's tick refills them. Writing either refreshes its labels.
-    engine::Saved<int> CurrentSpinSheelsAvailable{"CurrentSpinSheelsAvailable", DVR::LUCKYSPIN_FREE_START, &ShowSpins};
-    engine::Saved<int> CurrentWatchSpinSheelsAvailable{"CurrentWatchSpinSheelsAvailable",
-                                                       RemoteParameters::Rewarded_Number_Spin, &ShowVideoSpins};
+    engine::Saved<int> CurrentSpinSheelsAvailable{"CurrentSpinSheelsAvailable", DVR::LUCKYSPIN_FREE_START,
+                                                  ACount().Then(&ShowSpins)};
+    engine::Saved<int> CurrentWatchSpinSheelsAvailable{
+        "CurrentWatchSpinSheelsAvailable", RemoteParameters::Rewarded_Number_Spin, ACount().Then(&ShowVideoSpins)};
     engine::DateTime NextTimeForWatchAdsAvailable();
     void SetNextTimeForWatchAdsAvailable(engine::DateTime time) { nextRefill_ = time; }
 

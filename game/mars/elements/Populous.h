@@ -2,6 +2,7 @@
 
 #include "engine/reflect/TypeBuilder.h"
 #include "game/elements/core/ElementBase.h"
+#include "game/state/Limits.h"
 #include "game/upgrades/Boost.h"
 
 namespace game {
@@ -32,7 +33,9 @@ public:
         PopulationGrowth(this->GetWorld()) += PopulationYield() * fraction;
         PopulationBoostMultiplier() *= 1 + fraction;
     }
-    engine::Saved<float> PopulationBoostMultiplier() const { return {this->KeyOf("PopulationBoostMultiplier_"), 1.f}; }
+    engine::Saved<float> PopulationBoostMultiplier() const {
+        return {this->KeyOf("PopulationBoostMultiplier_"), 1.f, AFactor()};
+    }
 
     float PopulationBoost = 0;  // each second, of one unit; set by the designer
 

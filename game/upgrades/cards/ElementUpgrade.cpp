@@ -1,4 +1,5 @@
 #include "game/upgrades/cards/ElementUpgrade.h"
+#include "game/state/Limits.h"
 
 #include "engine/core/Format.h"
 #include "game/elements/earth/Element.h"
@@ -53,7 +54,7 @@ const ElementBase& ElementUpgrade::Boosted() const {
 }
 
 float ElementUpgrade::Cost() const {
-    return Prefs::GetFloat(Concat("CurrentUpgrade", number_, "EnergyCost_", UpgradeIndex), CostOfUpgrade);
+    return Saved<float>(Concat("CurrentUpgrade", number_, "EnergyCost_", UpgradeIndex), CostOfUpgrade, AnEnergy());
 }
 
 }  // namespace game

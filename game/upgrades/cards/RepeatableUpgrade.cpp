@@ -53,7 +53,7 @@ std::string_view RepeatableUpgrade::KeySuffix() const {
 }
 
 Saved<float> RepeatableUpgrade::OfflinePrice(std::string_view stem) const {
-    return {Concat(stem, KeySuffix(), "_", UpgradeIndex), CostOfUpgrade};
+    return {Concat(stem, KeySuffix(), "_", UpgradeIndex), CostOfUpgrade, AnEnergy()};
 }
 
 Ref<Button> OfflineCapacityUpgrade::ButtonIn(const WorldHud& hud) const {
@@ -104,11 +104,11 @@ Ref<Button> TapEnergyUpgrade::ButtonIn(const WorldHud& hud) const {
 }
 
 Saved<float> TapEnergyUpgrade::Price() const {
-    return {Concat("CurrentUpgradeTapEnergy", WorldName(), "Cost"), CostOfUpgrade};
+    return {Concat("CurrentUpgradeTapEnergy", WorldName(), "Cost"), CostOfUpgrade, AnEnergy()};
 }
 
 Saved<int> TapEnergyUpgrade::UpgradesMade() const {
-    return {Concat("SunUpgradesMade", WorldName())};
+    return {Concat("SunUpgradesMade", WorldName()), 0, ACount()};
 }
 
 bool TapEnergyUpgrade::IsHalved() const {

@@ -1,4 +1,5 @@
 #include "game/upgrades/cards/Upgrade.h"
+#include "game/state/Limits.h"
 
 #include "engine/core/Format.h"
 #include "engine/core/Strings.h"
@@ -38,7 +39,7 @@ Saved<bool> Upgrade::IsApplied() const {
 }
 
 Saved<int> Upgrade::NumberOfClicks() const {
-    return {Concat(PlanetName, "OfflineUpgrade_", UpgradeIndex)};
+    return {Concat(PlanetName, "OfflineUpgrade_", UpgradeIndex), 0, ACount()};
 }
 
 void Upgrade::SetButtonElements() {

@@ -1,4 +1,5 @@
 #include "game/upgrades/lists/BoostList.h"
+#include "game/state/Limits.h"
 
 #include "engine/core/Format.h"
 #include "engine/reflect/TypeBuilder.h"
@@ -83,7 +84,7 @@ void BoostList::TakeStep(const BoostTrack& track, float fraction) {
 }
 
 Saved<int> BoostList::UpgradesDone(const BoostTrack& track) const {
-    return {Concat(kWorldNames[world_], "UpgradesDone_", track.element->ElementName)};
+    return {Concat(kWorldNames[world_], "UpgradesDone_", track.element->ElementName), 0, ACount()};
 }
 
 }  // namespace game

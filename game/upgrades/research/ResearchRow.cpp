@@ -1,4 +1,5 @@
 #include "game/upgrades/research/ResearchRow.h"
+#include "game/state/Limits.h"
 
 #include "engine/core/Format.h"
 #include "engine/core/JsonValue.h"
@@ -56,7 +57,7 @@ void ResearchRow::Describe(TypeBuilder<ResearchRow>& type) {
 }
 
 Saved<int> ResearchRow::UpgradesDone() const {
-    return {"EarthUpgradesDone_" + element->ElementName};
+    return {"EarthUpgradesDone_" + element->ElementName, 0, ACount()};
 }
 
 Saved<std::string> ResearchRow::Record() const {

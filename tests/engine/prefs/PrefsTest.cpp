@@ -2,6 +2,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <limits>
 #include <thread>
 
 #include "engine/core/Clock.h"
@@ -48,6 +49,52 @@ TEST_F(PrefsTest, SavedValuesBehaveLikeVariables) {
 
     Prefs::DeleteAll();
     EXPECT_EQ(energy, 5);
+}
+
+TEST_F(PrefsTest, ADamagedNumberIsReplacedByItsDefault) {
+    constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+    constexpr float kInfinity = std::numeric_limits<float>::infinity();
+    const struct {
+        float stored;
+        bool bounded, sound;
+    } floats[] = {
+        {2.5f, true, true},    {0, true, true},           {1e6f, true, true},   {-1, true, false},
+        {1e7f, true, false},   {kNaN, true, false},       {kNaN, false, false}, {kInfinity, false, false},
+        {-1e30f, false, true}, {-kInfinity, true, false},
+    };
+    for (const auto& [stored, bounded, sound] : floats) {
+        Prefs::SetFloat("Factor", stored);
+        const Saved<float> factor{"Factor", 1, bounded ? Saved<float>::Rule(Between(0.f, 1e6f)) : nullptr};
+        EXPECT_EQ(factor.Get(), sound ? stored : 1) << stored;
+        EXPECT_EQ(Prefs::GetFloat("Factor", -1), sound ? stored : 1) << stored;
+    }
+    EXPECT_TRUE(WasLogged("The saved Factor was damaged (inf)"));
+    // A default outside the bounds is not written, so that the next read does not find it damaged again.
+    Prefs::SetFloat("Elapsed", -3);
+    const Saved<float> elapsed{"Elapsed", 0, AtLeast(1.f)};
+    EXPECT_EQ(elapsed, 0);
+    EXPECT_FALSE(Prefs::HasKey("Elapsed"));
+
+    Saved<int> gems{"Gems", 3, AtLeast(0).Then([](int count) { return count * 10; })};
+    for (const int stored : {-1, std::numeric_limits<int>::min()}) {
+        Prefs::SetInt("Gems", stored);
+        EXPECT_EQ(gems, 3) << stored;
+        EXPECT_EQ(Prefs::GetInt("Gems", -1), 3);
+    }
+    gems = -4;
+    EXPECT_EQ(gems, 0);
+    gems = 2;
+    EXPECT_EQ(gems, 20);
+
+    // A write keeps within the bounds whatever it is given, so that no balance becomes infinite.
+    Saved<float> balance{"Balance", 5, Between(0.f, 1e30f)};
+    for (const float written : {kNaN, -kInfinity}) {
+        balance = written;
+        EXPECT_EQ(balance, 0);
+    }
+    balance = 1e30f;
+    balance *= 1e30f;
+    EXPECT_EQ(balance, 1e30f);
 }
 
 TEST_F(PrefsTest, EveryKindOfValueOutlivesARestart) {
