@@ -50,6 +50,15 @@ ROOMY_LANDMARKS = 10
 # its neighbours have made less than half as big, so that landmark grows to stand this many times as high as the flag,
 # which stands about this high at scale 1, though never beyond the size that it has with room to spare.
 CLOSE_FLAG, FLAG_CLEARANCE, FLAG_HEIGHT = 3, 3, 0.0203
+# A flag at scale 1 reaches about this far to either side of its pole. In a close-up it must keep clear of the landmark
+# by this share of their sizes, as a nearer flag looks bigger.
+FLAG_REACH, FLAG_MARGIN = 0.0146, 1.3
+# How much further a flag must stand to the north or the south than the close-up's plain view says.
+FORESHORTENING = 1.6
+# The smallest share of the full size that a flag is given to stand clear of a landmark.
+SMALLEST_FLAG = 0.3
+# A landmark leans back so as to rise at least as steeply as at this latitude.
+LEVEL_LANDMARKS = 48
 
 
 def slug(name):
@@ -90,8 +99,63 @@ def standing_at(lon, lat, radius):
 def flag_room(countries):
     """For each country, the share of the full size that its flag can have without covering a neighbour's."""
     for country in countries:
-        nearest = min(degrees_from(*other.heart, *country.heart) for other in countries if other is not country)
-        country.flag_share = min(nearest / ROOMY_FLAGS, 1)
+        nearest = min(degrees_from(*other.flag_at, *country.flag_at) for other in countries if other is not country)
+        country.flag_share = min(nearest / ROOMY_FLAGS, 1, country.flag_room)
+
+
+def flag_scale(country):
+    return round(FLAG_SCALE * country.flag_share, 2)
+
+
+def landmark_size(home, lon, lat, parts, countries):
+    """How much a landmark is scaled, and how high its model stands at scale 1."""
+    # Smaller where the flags of other countries stand near, as in Europe, so as not to hide them.
+    nearest = min(degrees_from(*country.flag_at, lon, lat) for country in countries if country.name != home)
+    size = LANDMARK_HEIGHT * min(nearest / ROOMY_LANDMARKS, 1)
+    height = max(part.y + part.height for part in parts)
+    own = next(country for country in countries if country.name == home)
+    if nearest < ROOMY_LANDMARKS / 2 and degrees_from(*own.flag_at, lon, lat) < CLOSE_FLAG:
+        clear = FLAG_CLEARANCE * FLAG_HEIGHT * flag_scale(own) / height
+        size = max(size, min(clear, LANDMARK_HEIGHT))
+    return size, height
+
+
+def hides_landmark(lon, lat, size, height, parts, scale, lons, lats):
+    """Whether a flag of this scale at these points would stand over the landmark in its close-up. The close-up looks
+    at the landmark level, so across the screen is east and up the screen is up the globe's axis."""
+    across = SURFACE * np.cos(np.radians(lats)) * np.sin(np.radians(lons - lon))
+    up = SURFACE * (np.sin(np.radians(lats)) - math.sin(math.radians(lat)))
+    half_width = size * max(abs(part.x) + part.width / 2 for part in parts)
+    # It leans back until it rises at least as steeply as at LEVEL_LANDMARKS.
+    top = height * size * math.sin(math.radians(max(lat, LEVEL_LANDMARKS)))
+    reach, rise = FLAG_REACH * scale * FLAG_MARGIN, FLAG_HEIGHT * scale * FLAG_MARGIN
+    near_side = degrees_from(lon, lat, lons, lats) < 60
+    # Seen from above, the ground before it looks shorter than it is, and the foot of a broad one comes nearer.
+    below = FORESHORTENING * rise + half_width / 2
+    return near_side & (abs(across) < half_width + reach) & (up < FORESHORTENING * top + rise) & (up > -below)
+
+
+def place_flags(countries):
+    """Each flag stands at the point deepest inside its country, and is sized by the distance to the nearest other
+    flag. The flag of a country that holds a landmark stands where it leaves the landmark clear in its close-up, and is
+    smaller where the country has no such point for it; if none is found down to SMALLEST_FLAG, it stays at the heart."""
+    for country in countries:
+        country.flag_at, country.flag_room = country.heart, 1
+    for _ in range(4):
+        flag_room(countries)
+        moved = False
+        for _, home, lon, lat, parts in LANDMARKS:
+            country = next(country for country in countries if country.name == home)
+            landmark = (lon, lat, *landmark_size(home, lon, lat, parts, countries), parts)
+            patch, room, flag_at = country.patch, country.flag_share, None
+            while flag_at is None and room >= SMALLEST_FLAG:
+                flag_at = patch.heart(among=~hides_landmark(*landmark, round(FLAG_SCALE * room, 2), patch.lon, patch.lat))
+                room = room if flag_at else room * 0.9
+            if flag_at is None: flag_at, room = country.heart, 1
+            moved |= flag_at != country.flag_at or room < country.flag_room
+            country.flag_at, country.flag_room = flag_at, min(room, country.flag_room)
+        if not moved: return
+    flag_room(countries)
 
 
 def iso_table(standard, key):
@@ -148,7 +212,7 @@ def read_countries(globe):
         country.number = globe.number_of[country.iso['numeric']]
         country.patch = Patch(globe.homeland(country.iso['numeric']))
         country.heart = country.patch.heart()
-    flag_room(countries)
+    place_flags(countries)
     return countries
 
 
@@ -278,8 +342,8 @@ def bake_countries(baker, countries):
         nodes += baker.layer(country.code, patch, colors, turns, COUNTRY, revealBy='_Cutoff')
         write_icon(country.code, patch, np.broadcast_to(country.color, colors.shape))
     for country in countries:
-        nodes += tag('Node', name='Flag_' + country.name, use='templates/world2/flag', scale=round(FLAG_SCALE * country.flag_share, 2),
-                     position=standing_at(*country.heart, SURFACE)['position'])
+        nodes += tag('Node', name='Flag_' + country.name, use='templates/world2/flag', scale=flag_scale(country),
+                     position=standing_at(*country.flag_at, SURFACE)['position'])
     return nodes
 
 
@@ -287,17 +351,10 @@ def bake_landmarks(baker, countries):
     nodes = []
     for name, home, lon, lat, parts in LANDMARKS:
         baker.meshes += tag('Mesh', tag('parts', [part.xml() for part in parts]), name=slug(name))
-        # Smaller where the flags of other countries stand near, as in Europe, so as not to hide them.
-        nearest = min(degrees_from(*country.heart, lon, lat) for country in countries if country.name != home)
-        size = LANDMARK_HEIGHT * min(nearest / ROOMY_LANDMARKS, 1)
-        height = max(part.y + part.height for part in parts)
-        own = next(country for country in countries if country.name == home)
-        if nearest < ROOMY_LANDMARKS / 2 and degrees_from(*own.heart, lon, lat) < CLOSE_FLAG:
-            clear = FLAG_CLEARANCE * FLAG_HEIGHT * round(FLAG_SCALE * own.flag_share, 2) / height
-            size = max(size, min(clear, LANDMARK_HEIGHT))
+        size, height = landmark_size(home, lon, lat, parts, countries)
         # Near the equator it leans back, or the camera would see only its roof.
         model = tag('MeshRenderer', name='Model', mesh=f'Meshes/World2#{slug(name)}', material='Materials/World2#landmark',
-                    scale=round(size, 3), position='0 0.006 0', rotation=f'{-max(48 - lat, 0):.0f} 0 0')
+                    scale=round(size, 3), position='0 0.006 0', rotation=f'{-max(LEVEL_LANDMARKS - lat, 0):.0f} 0 0')
         rising = tag('Node', model, name='Rising', position=f'0 {-height * size - 0.006:.3f} 0')
         nodes += tag('Node', rising, name=name, **standing_at(lon, lat, SURFACE))
         side = max(height, 1.15) * 100
@@ -339,7 +396,7 @@ def write_planet(globe, countries):
     for continent, group in zip(CONTINENTS, POINT_GROUPS):
         listed = sorted((country for country in countries if country.continent == slug(continent)), key=lambda country: len(country.name))
         # The scale is that of the flag that the atlas puts on the point.
-        points += tag('Node', [tag('Node', name=f'{country.name}_pnt', scale=round(country.flag_share, 2), **standing_at(*country.heart, SURFACE))[0]
+        points += tag('Node', [tag('Node', name=f'{country.name}_pnt', scale=round(country.flag_share, 2), **standing_at(*country.flag_at, SURFACE))[0]
                                for country in listed], name=group)
 
     write_xml('Planets/World2', tag('Node', [

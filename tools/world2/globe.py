@@ -188,10 +188,14 @@ class Patch:
     def corners(self):
         return [f'{x / PER_DEGREE - 180:g} {90 - y / PER_DEGREE:g}' for x, y in ((self.left, self.bottom), (self.right, self.top))]
 
-    def heart(self):
-        """The longitude and latitude that lie deepest inside."""
+    def heart(self, among=None):
+        """The longitude and latitude that lie deepest inside, of the points `among` that lie at least a quarter as
+        deep as the deepest; none when there are no such points."""
         squeeze = np.cos(np.radians(self.lat[self.shape].mean()))
         depth = ndimage.distance_transform_edt(self.shape, sampling=(1, squeeze))
+        if among is not None:
+            depth = depth * among * (depth >= depth.max() / 4)
+            if not depth.any(): return None
         at = np.unravel_index(depth.argmax(), depth.shape)
         return float(self.lon[at]), float(self.lat[at])
 

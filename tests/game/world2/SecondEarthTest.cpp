@@ -1,3 +1,4 @@
+#include <iostream>
 #include <span>
 #include <vector>
 
@@ -469,26 +470,46 @@ TEST_F(SecondEarthTest, LandmarksRiseWithTheirUnitsAndEachCanBeSeenCloseUp) {
     }
 }
 
-// France's flag stands just south of Paris, and so in front of the tower's foot in its close-up, unless the tower
-// stands beside it.
-TEST_F(SecondEarthTest, TheEiffelTowersCloseUpShowsItBesideFrancesFlag) {
+// A flag stands at the heart of its country, which is often near the landmark that the country holds: Japan's would
+// stand before Mount Fuji, the UAE's before the Burj Khalifa and France's before the Eiffel Tower's foot.
+TEST_F(SecondEarthTest, ALandmarksCloseUpShowsItClearOfItsCountrysFlag) {
+    // Each landmark with the country that opens it
+    const std::pair<std::string, std::string> landmarks[] = {{"Burj Khalifa", "UAE"},    {"Mount Fuji", "Japan"},
+                                                             {"Chichen Itza", "Mexico"}, {"Eiffel Tower", "France"},
+                                                             {"Taj Mahal", "India"},     {"Statue of Liberty", "USA"}};
+    for (const auto& [name, home] : landmarks) {
+        for (const std::string& element : {name, home}) Prefs::SetInt("Glorvan2_IsActivated_" + element, 1);
+        Own({{name, 100}});
+    }
     Open();
-    const auto& landmarks = Globe()->LandMarkElements;
-    const auto tower =
-        std::ranges::find(landmarks, "Eiffel Tower", [](const auto& landmark) { return landmark->ElementName; });
-    ASSERT_NE(tower, landmarks.end());
-    const Ref<CountryElement> france = (*tower)->Home();
-    france->CallFlagRVBtn_Complete();
-    (*tower)->Zoom();
-    Wait(1.1);
-    const Ref<Node> model = Globe()->LandMarkObjects[(*tower)->index]->Child(0)->Child(0);
-    const Ref<MeshRenderer> renderer = model->Get<MeshRenderer>();
-    std::vector<Vec3> corners;
-    for (const Vertex& vertex : renderer->GetMesh()->GetGeometry().vertices)
-        corners.push_back(renderer->Fit() * Vec4(vertex.position, 1));
-    const Box seen = CanvasBoxOf(*model, corners);
-    for (const Ref<Node>& part : france->FlagObj->Children())
-        EXPECT_FALSE(Overlap(seen, CanvasBoxOf(part))) << part->Name();
+    const auto& elements = Globe()->LandMarkElements;
+    for (const auto& [name, home] : landmarks) {
+        const auto landmark =
+            std::ranges::find(elements, name, [](const auto& landmark) { return landmark->ElementName; });
+        ASSERT_NE(landmark, elements.end()) << name;
+        const Ref<CountryElement> country = (*landmark)->Home();
+        ASSERT_EQ(country->ElementName, home);
+        country->CallFlagRVBtn_Complete();
+        (*landmark)->Zoom();
+        Wait(1.1);
+        const Ref<Node> model = Globe()->LandMarkObjects[(*landmark)->index]->Child(0)->Child(0);
+        ASSERT_TRUE(model->ActiveInHierarchy()) << name;
+        // Each of its faces on the canvas, as a flag may stand in a gap of the model
+        const Ref<MeshRenderer> renderer = model->Get<MeshRenderer>();
+        const Geometry& geometry = renderer->GetMesh()->GetGeometry();
+        std::vector<Box> faces;
+        for (std::size_t i = 0; i + 2 < geometry.indices.size(); i += 3) {
+            Vec3 corners[3];
+            for (int k = 0; k < 3; ++k)
+                corners[k] = renderer->Fit() * Vec4(geometry.vertices[geometry.indices[i + k]].position, 1);
+            faces.push_back(CanvasBoxOf(*model, corners));
+        }
+        for (const Ref<Node>& part : country->FlagObj->Children()) {
+            const Box flag = CanvasBoxOf(part);
+            EXPECT_FALSE(std::ranges::any_of(faces, [&](const Box& face) { return Overlap(face, flag); }))
+                << home << "'s " << part->Name() << " stands over the " << name;
+        }
+    }
 }
 
 TEST_F(SecondEarthTest, EveryGateCanBeReachedAndEveryPriceStaysFinite) {
