@@ -162,13 +162,9 @@ BUILDINGS = {
 
 
 # Stands round a plot from the first unit of a building until its last, so that a begun building reads as one.
-SCAFFOLD = (box(STEEL, 0.44, 0.44, 0.05, 0.95, **around(4))
-            + box(STEEL, 0.44, 0, 0.04, 0.04, 0.9, y=0.32, **around(4))
-            + box(STEEL, 0.44, 0, 0.04, 0.04, 0.9, y=0.64, **around(4))
-            + box(ORANGE, -0.6, -0.6, 0.08, 1.5)
-            + box(ORANGE, -0.25, -0.6, 0.95, 0.07, 0.07, y=1.43)
-            + box(DARK, -0.82, -0.6, 0.16, 0.14, 0.14, y=1.36)
-            + box(DARK, 0.12, -0.6, 0.02, 0.42, y=1.01))
+SCAFFOLD = (box(STEEL, 0.42, 0.42, 0.04, 0.66, **around(4))
+            + box(STEEL, 0.42, 0, 0.03, 0.03, 0.84, y=0.3, **around(4))
+            + box(ORANGE, 0.42, 0, 0.04, 0.04, 0.88, y=0.62, **around(4)))
 
 
 def sites(count):
