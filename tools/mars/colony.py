@@ -161,6 +161,12 @@ BUILDINGS = {
 }
 
 
+# Stands round a plot from the first unit of a building until its last, so that a begun building reads as one.
+SCAFFOLD = (box(STEEL, 0.42, 0.42, 0.04, 0.66, **around(4))
+            + box(STEEL, 0.42, 0, 0.03, 0.03, 0.84, y=0.3, **around(4))
+            + box(ORANGE, 0.42, 0, 0.04, 0.04, 0.88, y=0.62, **around(4)))
+
+
 def sites(count):
     """Evenly spread (latitude, longitude) pairs that keep clear of the highway, nearest to the viewer first."""
     places = []
@@ -184,12 +190,16 @@ def main():
         f'  <Mesh name="{name}{number}"><parts>\n' + "".join(f"    {line}\n" for line in parts) + "  </parts></Mesh>\n"
         for name, stages in BUILDINGS.items()
         for number, parts in enumerate(stages, 1))
+    meshes += '  <Mesh name="Scaffold"><parts>\n' + "".join(f"    {line}\n" for line in SCAFFOLD) + "  </parts></Mesh>\n"
     (ASSETS / "Meshes/Colony.xml").write_text(f"{note}<Assets>\n{meshes}</Assets>\n")
 
     table = "".join(site_xml(name, *place) for name, place in zip(BUILDINGS, sites(len(BUILDINGS))))
     (ASSETS / "Planets/MarsColony.xml").write_text(f"""{note}<Node name="Colony">
   <Repeat>
 {table}    <MeshRenderer name="${{id}}Plot" mesh="Meshes/Mars#Plot" position="$at" rotation="$turn" scale="{SCALE}"/>
+    <Node name="${{id}}Scaffold" position="$at" rotation="$turn" active="false">
+      <MeshRenderer name="Shape" mesh="Meshes/Colony#Scaffold" scale="{SCALE}"/>
+    </Node>
     <Node name="$id" position="$at">
       <Repeat count="3">
         <Node name="Stage$n" rotation="$turn" active="false">

@@ -61,8 +61,10 @@ float Construction::ProgressOf(int stage) const {
 // The planet
 
 void Construction::FindStages() {
-    const Ref<Node> site = GameManagerMars2::Instance()->g_MarsMainObject->FindDescendant(element_.ElementName);
+    const Ref<Node> planet = GameManagerMars2::Instance()->g_MarsMainObject;
+    const Ref<Node> site = planet->FindDescendant(element_.ElementName);
     if (!site) throw std::out_of_range("The planet has no " + element_.ElementName);
+    Scaffold = planet->FindDescendant(element_.ElementName + "Scaffold");
     if (IsMarsHighway) {
         MarsHighwayMaterial = site->Get<MeshRenderer>()->GetMaterial();
     } else {
@@ -79,6 +81,7 @@ void Construction::FindStages() {
 
 void Construction::PlaceStages() const {
     if (MarsHighwayMaterial) MarsHighwayMaterial->SetFloat("_Cutoff", 1 - ProgressOf(0));
+    if (Scaffold) Scaffold->SetActive(ProgressOf(0) > 0 && !IsBuilt());
     for (int i = 0; i < SubElementTraList.Count(); ++i) {
         const float progress = ProgressOf(i);
         SubElementTraList[i]->SetLocalPosition(Lerp(SubElementStartPos[i], SubElementEndPos, progress));

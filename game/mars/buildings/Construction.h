@@ -8,8 +8,9 @@ namespace game {
 // How far a building of the second Mars stage has come, and how that shows on the planet and on its card.
 //
 // Each stage takes a number of units, and is a child of the building's node that rises out of the ground as they are
-// bought. The element's NumberOfClicks counts the units of the current stage. A highway has one stage, which its
-// material reveals, and keeps its count when that is finished.
+// bought, inside a scaffold that stands from the first unit until the building is complete. The element's
+// NumberOfClicks counts the units of the current stage. A highway has one stage, which its material reveals, and keeps
+// its count when that is finished.
 class Construction {
 public:
     explicit Construction(const ElementBase& element) : element_(element) {}
@@ -55,6 +56,7 @@ private:
     NodeList SubElementTraList;
     engine::List<engine::Vec3> SubElementStartPos;
     engine::Ref<engine::Material> MarsHighwayMaterial;
+    engine::Ref<engine::Node> Scaffold;  // beside the stages, so that it stays where it stands
 };
 
 }  // namespace game

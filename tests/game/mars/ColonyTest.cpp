@@ -26,6 +26,9 @@ protected:
             return glm::distance(stage->LocalPosition(), Pod().SubElementEndPos) < 1e-5f;
         });
     }
+    static bool ScaffoldStands() {
+        return Second()->g_MarsMainObject->FindDescendant(Pod().ElementName + "Scaffold")->ActiveInHierarchy();
+    }
     // Stages of 10, 20 and 30, with 25 bought.
     static void BuildHalfway(int buyAmount) {
         Pod().SubElementMaxNo = {10, 20, 30};
@@ -40,10 +43,12 @@ protected:
         EXPECT_EQ(Reads(Pod(), "TextM"), "MAXED");
         EXPECT_FALSE(OffersBatch(Pod()));
         EXPECT_EQ(StagesStanding(), 3);
+        EXPECT_FALSE(ScaffoldStands());
     }
 };
 
 TEST_F(MarsColonyTest, ATapStopsAtTheEndOfTheStageAndItsCloseUpStaysInThisWorld) {
+    EXPECT_FALSE(ScaffoldStands());  // an empty plot
     BuildHalfway(100);
     EXPECT_EQ(Pod().ButtonObject->Child(0)->Get<Label>()->Text(), "+35");
     TapOn(Pod(), "Button");
@@ -51,6 +56,7 @@ TEST_F(MarsColonyTest, ATapStopsAtTheEndOfTheStageAndItsCloseUpStaysInThisWorld)
     EXPECT_EQ(Pod().GetSavedElements(), 30);
     EXPECT_EQ(Reads(Pod(), "TargetText"), "2/3");
     EXPECT_EQ(StagesStanding(), 2);
+    EXPECT_TRUE(ScaffoldStands());
     EXPECT_EQ(Camera::Main()->fieldOfView, 20);
 
     TravelTo(World::Mars);
