@@ -113,8 +113,16 @@ TEST_F(WindowTest, TheCrossPromotionSampleShowsItsUnitsAndQuitsWhenClosed) {
         return most - least > 80;
     };
     EXPECT_TRUE(StepUntil([&] { return isColorful(247, 411); }, 30)) << "No consent screen";
-    Xdotool("mousemove --window " + window + " 253 419 click 1");
-    EXPECT_TRUE(StepUntil([&] { return isColorful(34, 90) && isColorful(295, 113); }, 30)) << "No square or icon";
+    // "Accept all". A busy machine can show the screen before it takes a click, so a click that is lost is repeated.
+    int waited = 0;
+    EXPECT_TRUE(StepUntil(
+        [&] {
+            if (waited++ % 2000 == 0 && isColorful(247, 411))
+                Xdotool("mousemove --window " + window + " 253 419 click 1");
+            return isColorful(34, 90) && isColorful(295, 113);
+        },
+        60))
+        << "No square or icon";
 
     PressCloseButton(window);
     EXPECT_EQ(sample.Finish(), 0) << sample.Output();
