@@ -1,5 +1,6 @@
 #include "tools/benchmark/LateGame.h"
 
+#include <time.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -78,6 +79,36 @@ bool MeasureStepping(drive::Driver& driver) {
     return Report("longest frame or purchase, ms", longest * 1e3, 16) && isQuick;
 }
 
+double ThreadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+// Back to a world whose pictures have left the card: every frame of the flight and the second after it, drawn. What
+// the game's own thread spends on a frame says more than the time the frame takes, which other work stretches.
+bool MeasureReturn(drive::Driver& driver, World world) {
+    DataManager::Instance()->ActivateUIs(world);
+    double longest = 0, longestWork = 0;
+    std::vector<double> work;
+    const auto frame = [&] {
+        const double start = ThreadSeconds();
+        longest = std::max(longest, SecondsEach(1, [&] {
+                               driver.Step();
+                               Renderer::DrawFrame();
+                               Window::Present();
+                           }));
+        work.push_back(ThreadSeconds() - start);
+        longestWork = std::max(longestWork, work.back());
+    };
+    for (int frames = 0; DataManager::Instance()->IsMovingToPlanet && frames < 600; ++frames) frame();
+    for (int frames = 0; frames < 60; ++frames) frame();
+    return Report(
+        fmt::format("longest frame's work on return to {}, ms", InfoOf(world).name), longestWork * 1e3, 16,
+        fmt::format("{:.1f} ms long; the median frame's work {:.1f} ms", longest * 1e3,
+                    (std::ranges::nth_element(work, work.begin() + work.size() / 2), work[work.size() / 2]) * 1e3));
+}
+
 double ResidentMegabytes() {
     double size = 0, resident = 0;
     std::ifstream("/proc/self/statm") >> size >> resident;
@@ -107,8 +138,11 @@ bool Measure(const Path& home) {
         met &= MeasureFrame(driver, fmt::format("full {}", InfoOf(world).name), 2);
         most = std::max(most, ResidentMegabytes());
     }
-    met &= Report("memory with all worlds drawn, MB", ResidentMegabytes(), 300,
-                  fmt::format("at most {:.0f} MB, on the way", most));
+    const double drawn = ResidentMegabytes();
+    met &= MeasureReturn(driver, World::Earth2);
+    most = std::max(most, ResidentMegabytes());
+    met &= Report("memory with all worlds drawn, MB", drawn, 300,
+                  fmt::format("at most {:.0f} MB, on the way and back", most));
     driver.Quit();
     return met;
 }
